@@ -1,0 +1,1 @@
+// The control layer: the one place that knows Qt's widget details.
