@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace cq
+{
+
+// Cell codes shared by the model, the board, the settings file and the record text.
+inline constexpr int kTrou = 0;
+inline constexpr int kCleNoire = 11;
+inline constexpr int kCleBlanche = 12;
+inline constexpr int kPlusGrandCode = 12;
+
+// The largest board: 6 pegs, so 12 cells a row, and 15 rows.
+inline constexpr int kMaxPions = 6;
+inline constexpr int kMaxRangees = 15;
+inline constexpr int kMaxCellules = 2 * kMaxPions;
+
+struct Categorie {
+    int nbPions;
+    int nbCouleurs;
+    int nbRangees;
+};
+
+// Categories 1..6 of the game choice panel; anything else has no category.
+std::optional<Categorie> categorieDe(int indexJeu);
+
+// Rows of the board follow from the code length alone: 10, 12, 15; 0 for any other length.
+int nbRangeesPour(int nbPions);
+
+// Everything below is numbered from 1, as the game speaks of rows, columns and
+// positions; index 0 is never used, so the formulas read the same everywhere.
+using Code = std::array<int, kMaxPions + 1>;
+using Rangee = std::array<int, kMaxCellules + 1>;
+
+// The whole state of a game. The main window inherits it, so the names are the game's own.
+struct GameModel {
+    int indexJeu = 1, nbPions = 4, nbCouleurs = 6, nbRangees = 10, OldindexJeu = 1;
+    Code combinaison {}, newCombinaison {}, coup {};
+    std::array<Rangee, kMaxRangees + 1> partie {};
+    int tour = 0, couleur = 0, Situation = 0;
+    bool partieEnCours = false, PartieTerminee = false;
+    bool sansTrous = true, sansDoublons = true, sansSon = true, PionsLuxe = false;
+    bool PleinEcran = false, FenOuverte = false;
+    // Date-times in days; the fraction is the time of day.
+    double DateDebut = 0, DateDiff = 0;
+
+    // Empties the code, the work copy, the try and the whole board record; leaves
+    // tour, the flags and the category alone.
+    void InitPartie();
+};
+
+} // namespace cq
