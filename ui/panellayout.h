@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+#include <array>
+
+namespace cq
+{
+
+// The panel windows that open centred over the page, each sized by the same
+// rule from its width fraction and height ratio.
+enum class Panneau { Langue, ChoixJeu, OptionsJeu, APropos };
+
+// The sizing rule: a share of the client width, at most 500 pixels, and a
+// height from the panel's ratio; a panel that would pass three quarters of the
+// client height is shrunk to that height, keeping its ratio. Centred.
+QRect rectPanneau(QSize client, double fraction, double rapport);
+QRect rectPanneau(Panneau panneau, QSize client);
+
+// The message panel and its children, children relative to the panel.
+struct MiseEnPageMessage {
+    QRect panneau;
+    int policeTitre = 0;
+    QRect titre;
+    int policeMemo = 0;
+    QRect memo;
+    QRect valider;
+    QRect annuler;
+};
+// situation is the message kind: 2 (give up) and 5 (lost) are the wide ones,
+// every other kind takes the taller shape of 1, 4 and 7.
+MiseEnPageMessage PositionneMessage(int situation, QSize client, bool annulerVisible);
+
+// The help on the home page.
+struct MiseEnPageAide {
+    int taillePolice = 0; // points
+    QMargins margesTitre;
+    QMargins margesMemo;
+    QRect boutonOK; // relative to its strip
+};
+MiseEnPageAide AjusteAideAccueil(QSize client, int hauteurBandeOK);
+
+// How many whole lines fit in a memo's client height.
+int NbLignesVisibles(int hauteurClient, int hauteurLigne);
+
+// The rows of the choice panels, relative to the panel.
+struct LigneChoix {
+    QRect trou;
+    QRect drapeau; // language panel only
+    QRect texte;
+};
+struct MiseEnPageChoix {
+    QRect panneau;
+    int policeTitre = 0;
+    QRect titre;
+    int policeTexte = 0;
+    QRect boutonOK;
+    int cote = 0; // side of every row picture and of the check mark
+};
+MiseEnPageChoix AjusteChoix(Panneau panneau, QSize client);
+LigneChoix ligneChoix(Panneau panneau, QSize client, int rangee);
+
+// The about panel: title and OK button, and the top of a text label of a
+// given height in slot tag (1 the version, 5 to 7 the links).
+struct MiseEnPageAPropos {
+    QRect panneau;
+    int policeTitre = 0;
+    QRect titre;
+    int policeTexte = 0;
+    QRect boutonOK;
+};
+MiseEnPageAPropos AjusteAPropos(QSize client);
+QRect rectTexteAPropos(QSize client, int tag, QSize texte);
+
+} // namespace cq
