@@ -49,6 +49,14 @@ TEST(CalculeColonne, StacksTheTextPanelsAtTwiceTheirFontHeight)
         EXPECT_EQ(col.boutons[t - 1].top() - col.boutons[t].top(), 99) << t;
 }
 
+TEST(RectsBoutonsCrees, StacksTheNewButtonsFromTheBottomTenPixelsApart)
+{
+    const std::array<QRect, 5> attendu { { { 5, 766, 90, 90 }, { 5, 666, 90, 90 }, { 5, 566, 90, 90 },
+        { 5, 466, 90, 90 }, { 5, 366, 90, 90 } } };
+    EXPECT_EQ(cq::rectsBoutonsCrees(QSize(100, 866)), attendu);
+    EXPECT_EQ(cq::rectsBoutonsCrees(QSize(60, 400))[4], QRect(5, 100, 50, 50));
+}
+
 // A work area of 1920 x 1040 and a frame of 8 pixels with a 43 pixel caption
 // and menu bar.
 const QRect kZone(0, 0, 1920, 1040);
