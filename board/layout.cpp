@@ -246,6 +246,15 @@ Colonne calculeColonne(QSize colonne, int largeurAide)
     return c;
 }
 
+std::array<QRect, 5> rectsBoutonsCrees(QSize colonne)
+{
+    const int cote = colonne.width() - 10;
+    std::array<QRect, 5> boutons;
+    for (int i = 1; i <= 5; ++i)
+        boutons[i - 1] = QRect(5, colonne.height() - i * (cote + 10), cote, cote);
+    return boutons;
+}
+
 FenetreInitiale fenetreInitiale(const Mesures &m, const QRect &zoneTravail, const QMargins &cadre)
 {
     FenetreInitiale f;

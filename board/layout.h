@@ -110,6 +110,9 @@ struct Colonne {
     QRect aide;
 };
 Colonne calculeColonne(QSize colonne, int largeurAide);
+// Where the five buttons stand when they are created, before the first
+// layout of the board page sizes them (tag i at index i - 1).
+std::array<QRect, 5> rectsBoutonsCrees(QSize colonne);
 
 // The window's first start: as tall as the work area, as wide as the board
 // then needs plus the control column. cadre holds the frame's thickness on

@@ -44,7 +44,10 @@ MiseEnPageAide AjusteAideAccueil(QSize client, int hauteurBandeOK);
 // How many whole lines fit in a memo's client height.
 int NbLignesVisibles(int hauteurClient, int hauteurLigne);
 
-// The rows of the choice panels, relative to the panel.
+// The rows of the three choice panels (language, game choice, options),
+// relative to the panel; row r's pictures lie one pitch of side plus gap
+// below row r - 1's. The options panel's check mark covers its row's hole,
+// and a single check mark takes the hole's top of the chosen row.
 struct LigneChoix {
     QRect trou;
     QRect drapeau; // language panel only
