@@ -204,18 +204,25 @@ TEST(CheminSettings, BesideTheExecutableWhenThatFolderCanBeWritten)
 
 TEST(CheminSettings, InTheUsersConfigurationFolderWhenTheExecutablesCannotBeWritten)
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // The user's configuration folder of this test lives in a scratch folder.
+    QTemporaryDir config;
+    const QByteArray ancien = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QTemporaryDir dossier;
     const QString inaccessible = dossier.filePath(QStringLiteral("absent/plus/loin"));
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+
     const QString chemin = cq::cheminSettings(inaccessible);
-    EXPECT_EQ(chemin, QDir(config).filePath(QStringLiteral("Colorquest.ini")));
-    // The file can then be written there.
+
+    const QString attendu = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    EXPECT_TRUE(attendu.startsWith(config.path()));
+    EXPECT_EQ(chemin, QDir(attendu).filePath(QStringLiteral("Colorquest.ini")));
     cq::IniFile ini;
     ini.writeInteger("P", "IndexJeu", 2);
     EXPECT_TRUE(ini.save(chemin));
-    QFile::remove(chemin);
-    QStandardPaths::setTestModeEnabled(false);
+    if (ancien.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", ancien);
 }
 
 } // namespace
