@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QPainter>
+#include <QRectF>
+
+namespace cq::art {
+
+// The grey of the panels, which the lids and panel backgrounds share.
+inline const QColor kPanelGrey(98, 98, 98);
+
+QColor mix(const QColor &a, const QColor &b, double t);
+QColor scaled(const QColor &c, double factor);
+
+// A transparent ARGB canvas of the given size.
+QImage canvas(int width, int height);
+// A painter with antialiasing and smooth pixmap transforms switched on.
+void prepare(QPainter &p);
+
+// The serif of every word drawn into a picture.
+QFont serif(qreal pixelSize, bool bold = true);
+bool serifAvailable();
+
+QLinearGradient goldGradient(qreal top, qreal bottom);
+// Text as a path, centred on box, filled with gold and given a dark edge and
+// a soft shadow.
+void drawGoldText(QPainter &p, const QRectF &box, const QString &text, const QFont &font);
+
+// A blurred ellipse of darkness, for things that stand on a surface.
+void drawSoftShadow(QPainter &p, const QRectF &ellipse, int alpha);
+// A glossy ball: shaded body, a bounce light underneath and a highlight.
+void drawSphereShading(QPainter &p, const QRectF &ball);
+// A sunken round hole in a surface of the given colour.
+void drawHole(QPainter &p, const QRectF &circle, const QColor &surface);
+// A raised edge: light on the top and left, shade on the bottom and right.
+void drawBevel(QPainter &p, const QRectF &r, qreal width, const QColor &base, qreal radius = 0);
+// Shape pressed into (depth < 0) or raised from (depth > 0) a surface.
+// A face brush, when given, paints the shape's top instead of the surface colour.
+void drawEmbossed(QPainter &p, const QPainterPath &shape, const QColor &surface, qreal depth,
+                  const QBrush &face = QBrush());
+
+} // namespace cq::art

@@ -1,0 +1,110 @@
+#include "assets/imagecollection.h"
+
+#include "assets/embeddedresources.h"
+#include "assets/pngscaler.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace cq {
+
+namespace {
+
+const QString kImageDir = QStringLiteral(":/images");
+
+// Boards are decoded to a multiple of this width, so a window resized by a
+// few pixels does not decode the board again.
+constexpr int kBoardWidthStep = 64;
+
+// Used only when no screen is known (a process without a display).
+constexpr int kFallbackScreenWidth = 1920;
+
+QString pathOf(const QString &name) { return kImageDir + QLatin1Char('/') + name + QStringLiteral(".png"); }
+
+int widestScreen()
+{
+    int widest = 0;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        for (const QScreen *screen : QGuiApplication::screens())
+            widest = std::max(widest, int(std::ceil(screen->geometry().width() * screen->devicePixelRatio())));
+    }
+    return widest > 0 ? widest : kFallbackScreenWidth;
+}
+
+} // namespace
+
+ImageCollection::ImageCollection()
+{
+    ensureEmbeddedResources();
+    const QStringList files = QDir(kImageDir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        m_names << file.chopped(4);
+}
+
+bool ImageCollection::isBoard(const QString &name) { return name.startsWith(QLatin1String("colorquesthd")); }
+
+bool ImageCollection::contains(const QString &name) const { return m_names.contains(name); }
+
+QStringList ImageCollection::names() const { return m_names; }
+
+QSize ImageCollection::originalSize(const QString &name) const
+{
+    if (!contains(name))
+        return {};
+    return pngSize(embeddedBytes(pathOf(name)));
+}
+
+QImage ImageCollection::image(const QString &name) const
+{
+    if (!contains(name))
+        return {};
+    if (isBoard(name))
+        return board(name, widestScreen());
+    auto cached = m_cache.constFind(name);
+    if (cached != m_cache.constEnd())
+        return *cached;
+    QImage picture = QImage::fromData(embeddedBytes(pathOf(name)), "PNG");
+    if (picture.isNull())
+        return {};
+    picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                : QImage::Format_RGB32);
+    m_cache.insert(name, picture);
+    return picture;
+}
+
+QImage ImageCollection::board(const QString &name, int targetWidth) const
+{
+    if (!contains(name) || !isBoard(name))
+        return {};
+    const int original = originalSize(name).width();
+    const int steps = (std::max(targetWidth, 1) + kBoardWidthStep - 1) / kBoardWidthStep;
+    const int width = std::min(steps * kBoardWidthStep, original);
+    if (name == m_boardName && m_board.width() >= width)
+        return m_board;
+    // Let the old board go before the new one is decoded, so the two never
+    // share the memory peak.
+    m_board = QImage();
+    m_boardName.clear();
+    QImage decoded = decodePngScaled(embeddedBytes(pathOf(name)), width);
+    if (decoded.isNull())
+        return {};
+    m_board = decoded;
+    m_boardName = name;
+    return m_board;
+}
+
+QString NomImagePion(int code, bool PionsLuxe)
+{
+    if (code >= 1 && code <= 10)
+        return QStringLiteral("pion%1%2").arg(code).arg(PionsLuxe ? QLatin1Char('b') : QLatin1Char('a'));
+    if (code == 11)
+        return QStringLiteral("petit_pion_noir");
+    if (code == 12)
+        return QStringLiteral("petit_pion_blanc");
+    return {};
+}
+
+} // namespace cq

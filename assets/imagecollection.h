@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace cq {
+
+// The named pictures of the game, embedded in the executable. Pictures are
+// decoded on first use and kept; the three boards, the only large ones, are
+// decoded no larger than the board can be shown, and only one is kept.
+class ImageCollection {
+public:
+    ImageCollection();
+
+    bool contains(const QString &name) const;
+    // The size of the embedded picture; invalid when the name is unknown.
+    QSize originalSize(const QString &name) const;
+    // Null when the name is unknown. A board comes at most as wide as the
+    // widest screen, never at its full size.
+    QImage image(const QString &name) const;
+    // A board at least targetWidth wide (rounded up to a step, capped by the
+    // original width). Asking for a smaller width keeps the decoded one;
+    // asking for another board lets the previous one go.
+    QImage board(const QString &name, int targetWidth) const;
+    QStringList names() const;
+
+    static bool isBoard(const QString &name);
+
+private:
+    QStringList m_names;
+    mutable QHash<QString, QImage> m_cache;
+    mutable QString m_boardName;
+    mutable QImage m_board;
+};
+
+// The picture name of a cell code: 1..10 a peg of the ordinary or the second
+// set, 11 and 12 the black and white key pegs (one look in both sets); empty
+// for any other code.
+QString NomImagePion(int code, bool PionsLuxe);
+
+// Puts the named picture into an image control; an unknown name leaves the
+// control as it was. The control needs setPicture(const QImage &).
+template<class ImageControl>
+bool ChargeImage(const ImageCollection &images, ImageControl &control, const QString &name)
+{
+    const QImage picture = images.image(name);
+    if (picture.isNull())
+        return false;
+    control.setPicture(picture);
+    return true;
+}
+
+} // namespace cq
