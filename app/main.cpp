@@ -1,13 +1,15 @@
+#include "game/frmmain.h"
+#include "game/systemenvironment.h"
+#include "game/version.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Colorquest Royale"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral(" Colorquest Royale 1.1"));
-    w.resize(640, 900);
-    w.show();
+    QApplication::setApplicationName(QString::fromLatin1(cq::kApplicationTitle));
+    cq::SystemEnvironment env;
+    cq::TfrmMain frmMain(env);
+    frmMain.show();
     return app.exec();
 }

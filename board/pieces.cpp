@@ -1,0 +1,104 @@
+// The pieces of the board: built once per category, freed on a change of it.
+#include "assets/imagecollection.h"
+#include "board/layout.h"
+#include "game/frmmain.h"
+#include "ui/controls/control.h"
+
+namespace cq {
+
+void TfrmMain::ChargeImage(Control *control, const QString &name)
+{
+    auto *image = qobject_cast<ImageControl *>(control);
+    if (!image || !m_images->contains(name))
+        return;
+    image->setPicture(m_images->image(name));
+}
+
+void TfrmMain::AffichePion(Control *control, int code)
+{
+    if (!control)
+        return;
+    if (code == 0) {
+        if (auto *image = qobject_cast<ImageControl *>(control))
+            image->clearPicture();
+    } else if (code >= 1 && code <= 10) {
+        ChargeImage(control, QStringLiteral("pion%1%2").arg(code).arg(PionsLuxe ? 'b' : 'a'));
+    } else if (code == 11) {
+        ChargeImage(control, QStringLiteral("petit_pion_noir"));
+    } else if (code == 12) {
+        ChargeImage(control, QStringLiteral("petit_pion_blanc"));
+    }
+    control->setHint(QString::number(code));
+}
+
+void TfrmMain::ConstruitPlateau()
+{
+    ImagePionSelection->hide();
+    ImagePionSelection2->hide();
+    if (const auto c = categorieDe(indexJeu)) {
+        nbPions = c->nbPions;
+        nbCouleurs = c->nbCouleurs;
+    }
+    InitPartie();
+    m_nomPlateau = QStringLiteral("colorquesthd%1").arg(nbPions);
+    ChargeImage(ImageCache, QStringLiteral("cache%1").arg(nbPions));
+    DefinitMesures();
+    CreePionsJoueur();
+    CreeCasesPlateau();
+    AjustePlateau();
+    if (PlateauEntierX > 0 && !isMaximized())
+        ActionAffichPlateauCompletExecute();
+}
+
+void TfrmMain::DetruitPions()
+{
+    for (QWidget *panel : {static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur)}) {
+        const QList<Control *> list = enfants(panel);
+        for (auto it = list.crbegin(); it != list.crend(); ++it)
+            if ((*it)->tag() > 0)
+                delete *it;
+    }
+}
+
+ImageControl *TfrmMain::creePiece(QWidget *parent, const QString &name, int tag, const QRect &bounds)
+{
+    auto *piece = new ImageControl(parent, name, tag);
+    piece->setGeometry(bounds);
+    piece->show();
+    return piece;
+}
+
+void TfrmMain::CreePionsJoueur()
+{
+    const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
+    for (int k = 1; k <= nbCouleurs; ++k) {
+        ImageControl *pion = creePiece(PnlPlateau, QStringLiteral("P%1").arg(k), 1, l.rectPalettePlateau(k));
+        AffichePion(pion, k);
+        connect(pion, &Control::clicked, this, [this, pion] { PionJoueurClick(pion); });
+        ImageControl *jumeau =
+            creePiece(PnlPionsJoueur, QStringLiteral("PP%1").arg(k), 1, l.rectPaletteBande(k, PnlPionsJoueur->height()));
+        AffichePion(jumeau, k);
+        connect(jumeau, &Control::clicked, this, [this, jumeau] { PionJoueurClick(jumeau); });
+    }
+    ImagePionSelection->raise();
+    ImagePionSelection2->raise();
+}
+
+void TfrmMain::CreeCasesPlateau()
+{
+    const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
+    for (int row = 1; row <= nbRangees; ++row) {
+        for (int col = 1; col <= nbPions; ++col) {
+            ImageControl *cell = creePiece(PnlPlateau, QStringLiteral("P%1").arg(10 * row + col), 2, l.rectCase(row, col));
+            AffichePion(cell, 0);
+            connect(cell, &Control::mouseUp, this,
+                    [this, cell](Qt::MouseButton button) { PionPlateauClick(cell, button); });
+        }
+        for (int j = 1; j <= nbPions; ++j)
+            AffichePion(creePiece(PnlPlateau, QStringLiteral("P%1").arg(1000 * row + j), 4, l.rectCle(row, j)), 0);
+    }
+    for (int col = 1; col <= nbPions; ++col)
+        AffichePion(creePiece(PnlPlateau, QStringLiteral("P%1").arg(160 + col), 3, l.rectCode(col)), 0);
+}
+
+} // namespace cq

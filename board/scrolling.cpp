@@ -1,0 +1,75 @@
+// Scrolling the board: the thumb, dragging the board itself, the wheel, and
+// the whole-board view.
+#include "board/layout.h"
+#include "game/environment.h"
+#include "game/frmmain.h"
+#include "ui/controls/control.h"
+
+namespace cq {
+
+int TfrmMain::positionDefilement() const
+{
+    return ScrollBoxPlateau->position();
+}
+
+void TfrmMain::PositionneAscenseur(int value)
+{
+    const int position = ScrollBoxPlateau->setPosition(value);
+    ShapeScrollBar->move(ShapeScrollBar->x(), hautPouce(position, CoeffScroll));
+}
+
+void TfrmMain::ShapeScrollBarMouseDown(QPoint globalPos)
+{
+    IsScrolling = true;
+    PosScroll = globalPos.y();
+    PosBar = positionDefilement();
+}
+
+void TfrmMain::ShapeScrollBarMouseMove(QPoint globalPos)
+{
+    if (!IsScrolling || CoeffScroll == 0)
+        return;
+    PositionneAscenseur(
+        positionPouceTire(PosBar, PosScroll, globalPos.y(), CoeffScroll, ScrollBoxPlateau->extent()));
+}
+
+void TfrmMain::ImagePlateauMouseDown(QPoint globalPos)
+{
+    ShapeScrollBarMouseDown(globalPos);
+}
+
+void TfrmMain::ImagePlateauMouseMove(QPoint globalPos)
+{
+    if (!IsScrolling)
+        return;
+    PositionneAscenseur(positionPlateauTire(PosBar, PosScroll, globalPos.y(), ScrollBoxPlateau->extent()));
+}
+
+void TfrmMain::FinDefilement()
+{
+    IsScrolling = false;
+}
+
+void TfrmMain::FormMouseWheel(int wheelDelta)
+{
+    PosBar = positionDefilement() - wheelDelta;
+    PositionneAscenseur(PosBar);
+}
+
+void TfrmMain::ActionAffichPlateauCompletExecute()
+{
+    ScrollBoxPlateau->hide();
+    if (isMaximized() || isFullScreen())
+        showNormal();
+    const VuePlateauEntier v = vuePlateauEntier(mesures, client->height(), m_env.zoneTravail(), cadreClient());
+    move(v.exterieur.topLeft());
+    resize(v.exterieur.size().shrunkBy(margesFenetre()));
+    m_env.traiteEvenements();
+    AjustePlateau();
+    PlateauEntierX = frameGeometry().width();
+    PlateauEntierY = frameGeometry().height();
+    ScrollBoxPlateau->setVisible(!PnlPlateau->isHidden());
+    PnlScrollBar->hide();
+}
+
+} // namespace cq

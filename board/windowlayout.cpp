@@ -1,0 +1,210 @@
+// Laying out the window: the board and its pieces, the palette strip, the
+// scroll bar, the control column and the home page, for the current size.
+#include "assets/imagecollection.h"
+#include "board/layout.h"
+#include "board/rounding.h"
+#include "game/environment.h"
+#include "game/frmmain.h"
+#include "ui/controls/control.h"
+
+#include <QMenuBar>
+
+namespace cq {
+
+namespace {
+
+constexpr int kLargeurColonne = 100;
+
+// The piece's place in the row and column its name encodes.
+struct NomPiece {
+    int milieu = 0;  // the digits between "P" and the last character
+    int dernier = 0; // the last digit
+    int tout = 0;    // every digit after "P"
+};
+
+NomPiece decode(const QString &nom, int prefixe)
+{
+    NomPiece n;
+    n.tout = nom.mid(prefixe).toInt();
+    n.dernier = nom.isEmpty() ? 0 : nom.back().digitValue();
+    n.milieu = nom.mid(prefixe, nom.size() - prefixe - 1).toInt();
+    return n;
+}
+
+} // namespace
+
+void TfrmMain::DefinitMesures()
+{
+    if (const auto m = cq::DefinitMesures(nbPions, nbCouleurs)) {
+        mesures = *m;
+        nbRangees = m->nbRangees;
+    }
+}
+
+void TfrmMain::AjustePlateau()
+{
+    ScrollBoxPlateau->hide();
+    const QSize cl = client->size();
+    const int largeurVue = std::max(1, cl.width() - kLargeurColonne);
+    ScrollBoxPlateau->setGeometry(0, 0, largeurVue, ScrollBoxPlateau->height());
+    const int hauteur = hauteurPlateau(mesures, largeurVue);
+    PnlPlateau->setGeometry(0, PnlPlateau->y(), largeurVue, hauteur);
+    ImagePlateau->setGeometry(0, 0, largeurVue, hauteur);
+    if (!m_nomPlateau.isEmpty() && m_images->contains(m_nomPlateau))
+        ImagePlateau->setPicture(m_images->board(m_nomPlateau, largeurVue));
+    const Echelle e = echelle(mesures, ImagePlateau->size());
+    coeffX = e.coeffX;
+    coeffY = e.coeffY;
+    const Layout l(mesures, e);
+
+    const Defilement d = calculeDefilement(cl, largeurVue, hauteur, l.taillePion().height());
+    PnlPionsJoueur->setGeometry(0, d.hautBande, largeurVue, d.hauteurBande);
+    PnlPionsJoueur->setVisible(d.visible);
+    ScrollBoxPlateau->setGeometry(0, 0, largeurVue, d.hauteurVue);
+    ShapeScrollBar->setTag(d.etendue);
+    PnlScrollBar->setVisible(d.visible);
+    if (d.visible) {
+        PnlScrollBar->raise();
+        PnlScrollBar->setGeometry(d.piste);
+        ShapeScrollBar->raise();
+        ShapeScrollBar->setGeometry(d.pouce);
+        if (d.coeffScroll)
+            CoeffScroll = *d.coeffScroll;
+    }
+    PnlControles->setGeometry(cl.width() - largeurColonne(cl.width(), largeurVue, PnlPlateau->width(), d.visible), 0,
+                              largeurColonne(cl.width(), largeurVue, PnlPlateau->width(), d.visible), cl.height());
+
+    const QSize marque = l.tailleSelection();
+    ImagePionSelection->resize(marque);
+    ImagePionSelection2->resize(marque);
+    ImageCache->setGeometry(l.rectCache());
+    ImageCurseur->setGeometry(l.rectCurseur(tour));
+    PositionneAscenseur(partieEnCours ? l.cibleDefilement(ImageCurseur->y()) : hauteur);
+
+    for (Control *c : enfants(PnlPlateau)) {
+        const NomPiece n = decode(c->name(), 1);
+        switch (c->tag()) {
+        case 1:
+            c->setGeometry(l.rectPalettePlateau(n.tout));
+            if (c->hint() == QString::number(couleur))
+                ImagePionSelection->move(centreSur(c->geometry(), marque));
+            break;
+        case 2:
+            c->setGeometry(l.rectCase(n.milieu, n.dernier));
+            break;
+        case 3:
+            c->setGeometry(l.rectCode(n.dernier));
+            break;
+        case 4:
+            c->setGeometry(l.rectCle(decode(c->name(), 1).tout / 1000, n.dernier));
+            break;
+        default:
+            break;
+        }
+    }
+    for (Control *c : enfants(PnlPionsJoueur)) {
+        if (c->tag() != 1)
+            continue;
+        c->setGeometry(l.rectPaletteBande(decode(c->name(), 2).tout, d.hauteurBande));
+        if (c->hint() == QString::number(couleur))
+            ImagePionSelection2->move(centreSur(c->geometry(), marque));
+    }
+    DimensionneColonne();
+    for (Panel *p : {PnlChoixJeu, PnlOptionsJeu, PnlMessage, PnlAProposDe})
+        p->raise();
+    // The viewport shows again, unless the board page is not the one shown.
+    ScrollBoxPlateau->setVisible(!PnlPlateau->isHidden());
+}
+
+void TfrmMain::DimensionneColonne()
+{
+    const Colonne c = calculeColonne(PnlControles->size(), PnlControles->width());
+    Panel *const textes[] = {PnlEssai, PnlTour, PnlTemps, PnlCompteur};
+    for (int i = 0; i < 4; ++i) {
+        textes[i]->setFontHeight(c.policeTexte[std::size_t(i)]);
+        textes[i]->setGeometry(c.texte[std::size_t(i)]);
+    }
+    PnlAide->setFontHeight(c.policeTexte[4]);
+    PnlAide->setGeometry(c.aide);
+    for (Control *b : enfants(PnlControles))
+        if (b->tag() >= 1 && b->tag() <= 5)
+            b->setGeometry(c.boutons[std::size_t(b->tag() - 1)]);
+}
+
+void TfrmMain::FormResize()
+{
+    DefinitMesures();
+    PnlAccueil->setGeometry(client->rect());
+    if (pageAccueilVisible()) {
+        AjusteAccueil();
+        AjusteAideAccueil();
+    }
+    if (!PnlPlateau->isHidden() && !ScrollBoxPlateau->isHidden() && !PnlControles->isHidden())
+        AjustePlateau();
+    if (!PnlMessage->isHidden())
+        PositionneMessage(Situation);
+    for (Panel *p : {PnlChoixJeu, PnlOptionsJeu, PnlLanguage, PnlAProposDe})
+        if (!p->isHidden())
+            positionnePanneau(p);
+}
+
+void TfrmMain::AffichePage(int page)
+{
+    PnlAccueil->setVisible(page == 1);
+    PnlPlateau->setVisible(page == 3);
+    ScrollBoxPlateau->setVisible(page == 3);
+    PnlControles->setVisible(page == 3);
+    if (page != 3) {
+        PnlPionsJoueur->hide();
+        PnlScrollBar->hide();
+    }
+    if (page == 1) {
+        PnlAccueil->setGeometry(client->rect());
+        AjusteAccueil();
+        AjusteAideAccueil();
+    }
+    if (page == 3)
+        AjustePlateau();
+}
+
+void TfrmMain::AjusteAccueil()
+{
+    const int titre = ImageAccueilTitre->height();
+    const auto rects = cq::AjusteAccueil(client->size(), PnlAccueil->size(), titre);
+    ImageControl *const boutons[] = {ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter};
+    for (int i = 0; i < 4; ++i)
+        boutons[i]->setGeometry(rects[std::size_t(i)]);
+    PnlScrollBar->hide();
+}
+
+void TfrmMain::AjusteAideAccueil()
+{
+    // The title picture: centred across the page under a margin, 100 pixels high.
+    const int x = std::min(client->width(), client->height());
+    const int b = arrondi(x / 20.0);
+    ImageAccueilTitre->setGeometry(b, b, std::max(1, PnlAccueil->width() - 2 * b), 100);
+}
+
+QMargins TfrmMain::margesFenetre() const
+{
+    const QRect cadre = frameGeometry();
+    const QRect interieur = geometry();
+    return QMargins(interieur.left() - cadre.left(), interieur.top() - cadre.top(),
+                    cadre.right() - interieur.right(), cadre.bottom() - interieur.bottom());
+}
+
+QMargins TfrmMain::cadreClient() const
+{
+    return margesFenetre() + QMargins(0, menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height(), 0, 0);
+}
+
+void TfrmMain::TailleDePremierDemarrage()
+{
+    const FenetreInitiale f = fenetreInitiale(mesures, m_env.zoneTravail(), cadreClient());
+    move(f.exterieur.topLeft());
+    resize(f.exterieur.size().shrunkBy(margesFenetre()));
+    PnlPionsJoueur->hide();
+    PnlScrollBar->hide();
+}
+
+} // namespace cq

@@ -1,0 +1,280 @@
+#include "game/frmmain.h"
+
+#include "assets/imagecollection.h"
+#include "assets/soundoutput.h"
+#include "game/environment.h"
+#include "game/version.h"
+#include "ui/controls/control.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace cq {
+
+namespace {
+// The panels' grey, and the black of the window and the control column.
+const QColor kGris(98, 98, 98);
+const QColor kNoir(0, 0, 0);
+} // namespace
+
+TfrmMain::TfrmMain(Environment &env, QWidget *parent)
+    : QMainWindow(parent), m_env(env), m_images(std::make_unique<ImageCollection>())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(kCreationCaption));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    creeControles();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::creeControles()
+{
+    client = new Control(this, QStringLiteral("client"));
+    client->setColor(kNoir);
+    setCentralWidget(client);
+    connect(client, &Control::mouseDown, this, [this] { FormClick(); });
+    creeMenu();
+    creePlateau();
+    creeColonne();
+    creeAccueil();
+    creePanneaux();
+    creeMessage();
+
+    TimerCompteur = new QTimer(this);
+    TimerCompteur->setInterval(1000);
+    connect(TimerCompteur, &QTimer::timeout, this, &TfrmMain::TimerCompteurTimer);
+    TimerClignote = new QTimer(this);
+    TimerClignote->setInterval(50);
+    connect(TimerClignote, &QTimer::timeout, this, &TfrmMain::TimerClignoteTimer);
+}
+
+void TfrmMain::creeAccueil()
+{
+    PnlAccueil = new Panel(client, QStringLiteral("PnlAccueil"));
+    PnlAccueil->setColor(kGris);
+    ImageAccueilTitre = new ImageControl(PnlAccueil, QStringLiteral("ImageAccueilTitre"));
+    ImageAccueilTitre->setProportional(true);
+    ChargeImage(ImageAccueilTitre, QStringLiteral("accueiltitre"));
+    const struct {
+        ImageControl *&image;
+        const char *name;
+    } boutons[] = {{ImageAccueilAide, "ImageAccueilAide"},
+                   {ImageAccueilOptions, "ImageAccueilOptions"},
+                   {ImageAccueilJouer, "ImageAccueilJouer"},
+                   {ImageAccueilQuitter, "ImageAccueilQuitter"}};
+    int tag = 1;
+    for (const auto &b : boutons) {
+        b.image = new ImageControl(PnlAccueil, QString::fromLatin1(b.name), tag++);
+        brancheBoutonImage(b.image);
+    }
+}
+
+void TfrmMain::creePlateau()
+{
+    ScrollBoxPlateau = new ScrollBox(client, QStringLiteral("ScrollBoxPlateau"));
+    ScrollBoxPlateau->setColor(kNoir);
+    PnlPlateau = new Panel(nullptr, QStringLiteral("PnlPlateau"));
+    ScrollBoxPlateau->setContent(PnlPlateau);
+    ScrollBoxPlateau->hide();
+    PnlPlateau->hide();
+
+    ImagePlateau = new ImageControl(PnlPlateau, QStringLiteral("ImagePlateau"));
+    connect(ImagePlateau, &Control::mouseDown, this,
+            [this] { ImagePlateauMouseDown(QCursor::pos()); });
+    connect(ImagePlateau, &Control::mouseMoved, this, &TfrmMain::ImagePlateauMouseMove);
+    connect(ImagePlateau, &Control::mouseUp, this, [this] { FinDefilement(); });
+
+    ImagePionSelection = new ImageControl(PnlPlateau, QStringLiteral("ImagePionSelection"));
+    ImagePionSelection->hide();
+    connect(ImagePionSelection, &Control::clicked, this, [this] { PionJoueurClick(ImagePionSelection); });
+    ImageCache = new ImageControl(PnlPlateau, QStringLiteral("ImageCache"));
+    ImageCache->hide();
+    ImageCurseur = new ImageControl(PnlPlateau, QStringLiteral("ImageCurseur"));
+    ImageCurseur->hide();
+    ChargeImage(ImageCurseur, QStringLiteral("curseur"));
+
+    PnlPionsJoueur = new Panel(client, QStringLiteral("PnlPionsJoueur"));
+    PnlPionsJoueur->setColor(kNoir);
+    PnlPionsJoueur->hide();
+    ImagePionSelection2 = new ImageControl(PnlPionsJoueur, QStringLiteral("ImagePionSelection2"));
+    ImagePionSelection2->hide();
+    connect(ImagePionSelection2, &Control::clicked, this, [this] { PionJoueurClick(ImagePionSelection2); });
+
+    PnlScrollBar = new Panel(client, QStringLiteral("PnlScrollBar"));
+    PnlScrollBar->setColor(QColor(128, 128, 128));
+    PnlScrollBar->hide();
+    ShapeScrollBar = new Control(PnlScrollBar, QStringLiteral("ShapeScrollBar"));
+    ShapeScrollBar->setColor(kGris);
+    connect(ShapeScrollBar, &Control::mouseDown, this, [this] { ShapeScrollBarMouseDown(QCursor::pos()); });
+    connect(ShapeScrollBar, &Control::mouseMoved, this, &TfrmMain::ShapeScrollBarMouseMove);
+    connect(ShapeScrollBar, &Control::mouseUp, this, [this] { FinDefilement(); });
+}
+
+void TfrmMain::creeColonne()
+{
+    PnlControles = new Panel(client, QStringLiteral("PnlControles"));
+    PnlControles->setColor(kNoir);
+    PnlControles->hide();
+    const struct {
+        Panel *&panel;
+        const char *name;
+        const char *caption;
+        QColor couleur;
+        bool bold;
+    } textes[] = {{PnlEssai, "PnlEssai", "Essai", QColor(0, 128, 255), false},
+                  {PnlTour, "PnlTour", "0", QColor(229, 34, 191), true},
+                  {PnlTemps, "PnlTemps", "Temps", QColor(0, 128, 255), false},
+                  {PnlCompteur, "PnlCompteur", "00:00:00", QColor(229, 34, 191), false},
+                  {PnlAide, "PnlAide", "", QColor(128, 128, 128), false}};
+    int tag = -1;
+    for (const auto &t : textes) {
+        t.panel = new Panel(PnlControles, QString::fromLatin1(t.name), tag--);
+        t.panel->setColor(kNoir);
+        t.panel->setCaption(QString::fromLatin1(t.caption));
+        t.panel->setTextColor(t.couleur);
+        t.panel->setBold(t.bold);
+    }
+}
+
+Panel *TfrmMain::creePanneauFenetre(const QString &name, Panel *&titre, const QString &titreName,
+                                    ImageControl *&ok, const QString &okName, int okTag)
+{
+    auto *panel = new Panel(client, name);
+    panel->setColor(kGris);
+    panel->hide();
+    auto *fond = new ImageControl(panel, QStringLiteral("ImageFond") + name, -1);
+    ChargeImage(fond, QStringLiteral("fond_panneau"));
+    brancheBoutonImage(fond);
+    titre = new Panel(panel, titreName);
+    titre->setColor(kNoir);
+    titre->setBold(true);
+    if (!okName.isEmpty()) {
+        ok = new ImageControl(panel, okName, okTag);
+        ok->setProportional(true);
+        ChargeImage(ok, QStringLiteral("btn_ok_normal"));
+        brancheBoutonImage(ok);
+    }
+    return panel;
+}
+
+void TfrmMain::creePanneaux()
+{
+    PnlChoixJeu = creePanneauFenetre(QStringLiteral("PnlChoixJeu"), LblTitreChoixJeu,
+                                     QStringLiteral("LblTitreChoixJeu"), ImageBtnOK2,
+                                     QStringLiteral("ImageBtnOK2"), 6);
+    PnlOptionsJeu = creePanneauFenetre(QStringLiteral("PnlOptionsJeu"), LblTitreOptionsJeu,
+                                       QStringLiteral("LblTitreOptionsJeu"), ImageBtnOK3,
+                                       QStringLiteral("ImageBtnOK3"), 7);
+    PnlLanguage = creePanneauFenetre(QStringLiteral("PnlLanguage"), LblTitreLangage,
+                                     QStringLiteral("LblTitreLangage"), ImageBtnOK4,
+                                     QStringLiteral("ImageBtnOK4"), 8);
+    PnlAProposDe = creePanneauFenetre(QStringLiteral("PnlAProposDe"), LblTitreAProposDe,
+                                      QStringLiteral("LblTitreAProposDe"), ImageBtnOK5,
+                                      QStringLiteral("ImageBtnOK5"), 11);
+}
+
+void TfrmMain::creeMessage()
+{
+    ImageControl *aucun = nullptr;
+    PnlMessage = creePanneauFenetre(QStringLiteral("PnlMessage"), LblTitreMessage,
+                                    QStringLiteral("LblTitreMessage"), aucun, QString(), 0);
+    Image3 = qobject_cast<ImageControl *>(enfants(PnlMessage).first());
+    Image3->setObjectName(QStringLiteral("Image3"));
+    MemoMessage = new Panel(PnlMessage, QStringLiteral("MemoMessage"));
+    MemoMessage->setEnabled(false);
+    ImageBtnValider = new ImageControl(PnlMessage, QStringLiteral("ImageBtnValider"), 9);
+    ImageBtnValider->setProportional(true);
+    ChargeImage(ImageBtnValider, QStringLiteral("valider_normal"));
+    brancheBoutonImage(ImageBtnValider);
+    ImageBtnAnnuler = new ImageControl(PnlMessage, QStringLiteral("ImageBtnAnnuler"), 10);
+    ImageBtnAnnuler->setProportional(true);
+    ChargeImage(ImageBtnAnnuler, QStringLiteral("arreter_normal"));
+    brancheBoutonImage(ImageBtnAnnuler);
+}
+
+void TfrmMain::creeMenu()
+{
+    QMenuBar *bar = menuBar();
+    Aide1 = bar->addMenu(QStringLiteral("Aide"));
+    Aide1->setObjectName(QStringLiteral("Aide1"));
+    ActionAide = Aide1->addAction(QStringLiteral("Aide"));
+    ActionAPropos = Aide1->addAction(QStringLiteral("A propos de CQ Royale"));
+    Affichage1 = bar->addMenu(QStringLiteral("Affichage"));
+    Affichage1->setObjectName(QStringLiteral("Affichage1"));
+    ActionAffichPlateauComplet = Affichage1->addAction(QStringLiteral("Afficher le plateau entier"));
+    ActionMeilleursScores = Affichage1->addAction(QStringLiteral("Meilleurs Scores"));
+    ActionParties = Affichage1->addAction(QStringLiteral("Afficher les meilleurs jeux"));
+    Nouvelleversion1 = bar->addMenu(QStringLiteral("Nouvelle version"));
+    Nouvelleversion1->setObjectName(QStringLiteral("Nouvelleversion1"));
+    Nouvelleversion1Action = Nouvelleversion1->menuAction();
+    Nouvelleversion1Action->setVisible(false);
+    ActionTelecharger = Nouvelleversion1->addAction(QStringLiteral("Télécharger la nouvelle version"));
+
+    for (QMenu *menu : {Aide1, Affichage1, Nouvelleversion1})
+        connect(menu, &QMenu::aboutToShow, this, &TfrmMain::MenuClick);
+    connect(ActionAffichPlateauComplet, &QAction::triggered, this,
+            &TfrmMain::ActionAffichPlateauCompletExecute);
+    connect(ActionParties, &QAction::triggered, this, &TfrmMain::ActionPartiesExecute);
+}
+
+void TfrmMain::brancheBoutonImage(ImageControl *image)
+{
+    connect(image, &Control::mouseDown, this, [this, image] { ImageAccueilMouseDown(image); });
+    connect(image, &Control::mouseUp, this, [this, image] { ImageAccueilMouseUp(image); });
+}
+
+bool TfrmMain::pageAccueilVisible() const
+{
+    return !PnlAccueil->isHidden();
+}
+
+bool TfrmMain::plateauVisible() const
+{
+    return !ScrollBoxPlateau->isHidden() && !PnlPlateau->isHidden() && !PnlControles->isHidden();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_redimensionnementActif)
+        FormResize();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // Closing is never refused; the settings and the game are kept once.
+    if (!m_ferme) {
+        m_ferme = true;
+        FormClose();
+    }
+    event->accept();
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TfrmMain::wheelEvent(QWheelEvent *event)
+{
+    FormMouseWheel(event->angleDelta().y());
+    event->ignore();
+}
+
+bool TfrmMain::event(QEvent *event)
+{
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::JoueSon(const QString &name)
+{
+    m_env.sons().JoueSon(name);
+}
+
+} // namespace cq

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "board/metrics.h"
+#include "game/gamemodel.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace cq {
+
+class Control;
+class Environment;
+class ImageCollection;
+class ImageControl;
+class IniFile;
+class Panel;
+class ScrollBox;
+
+// The main window: it owns the game's state (the model it inherits, the board
+// metrics, the language) and every control, and carries the game's methods.
+// The methods live in short files by concern (game/, board/, ui/, settings/).
+class TfrmMain : public QMainWindow, public GameModel {
+    Q_OBJECT
+public:
+    explicit TfrmMain(Environment &env, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    Environment &env() const { return m_env; }
+    ImageCollection &images() const { return *m_images; }
+
+    // --- start-up and shutdown (game/startup.cpp)
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+
+    // --- a game's life (game/session.cpp)
+    void DemarrePartie(bool reprise);
+    void FinPartie();
+    void EffacePlateau();
+    void TimerCompteurTimer();
+    void EvalueCoup();
+    void AfficheResultat(int noirs, int blancs);
+    void PlacePionCombinaison(int position, int code);
+
+    // --- geometry (board/windowlayout.cpp)
+    void DefinitMesures();
+    void AjustePlateau();
+    void FormResize();
+    void AffichePage(int page);
+    void AjusteAccueil();
+    void AjusteAideAccueil();
+    void TailleDePremierDemarrage();
+    void DimensionneColonne();
+
+    // --- pieces (board/pieces.cpp)
+    void ConstruitPlateau();
+    void DetruitPions();
+    void CreePionsJoueur();
+    void CreeCasesPlateau();
+    void AffichePion(Control *control, int code);
+    void ChargeImage(Control *control, const QString &name);
+
+    // --- placement (board/placement.cpp)
+    void PionJoueurClick(Control *sender);
+    void PionPlateauClick(Control *sender, Qt::MouseButton button);
+    void SelectionneCouleur(Control *sender);
+    Control *TrouvePionCouleur(const QWidget *panel, int couleurCherchee) const;
+    void MemoriseCoup(Control *cell);
+
+    // --- scrolling (board/scrolling.cpp)
+    void PositionneAscenseur(int value);
+    int positionDefilement() const;
+    void ShapeScrollBarMouseDown(QPoint globalPos);
+    void ShapeScrollBarMouseMove(QPoint globalPos);
+    void ImagePlateauMouseDown(QPoint globalPos);
+    void ImagePlateauMouseMove(QPoint globalPos);
+    void FinDefilement();
+    void FormMouseWheel(int wheelDelta);
+    void ActionAffichPlateauCompletExecute();
+
+    // --- control column and menu (ui/controlcolumn.cpp)
+    void CreerBoutons();
+    void BtnMouseDown(Control *sender);
+    void BtnMouseUp(Control *sender);
+    void ImageBtnMouseEnter(Control *sender);
+    void ImageBtnMouseLeave(Control *sender);
+    void MenuClick();
+    void FormClick();
+    void SignaleFenetreOuverte();
+    void TimerClignoteTimer();
+    void ActionPartiesExecute();
+    void TraduitControles();
+    void TraduitMenu();
+
+    // --- home page and panels (ui/navigation.cpp)
+    void ImageAccueilMouseDown(Control *sender);
+    void ImageAccueilMouseUp(Control *sender);
+    void ActivePanneaux(bool actif);
+    void TraduitAccueil();
+    void OuvreChoixJeu();
+    void positionnePanneau(Panel *panel);
+
+    // --- message panel (ui/messagepanel.cpp)
+    void DemandeConfirmation(int kind);
+    void MessageFinPartie(int outcome);
+    void PositionneMessage(int kind);
+    void SuiteConfirmation();
+
+    // --- settings and the saved game (settings/windowsettings.cpp)
+    void LitReglages(const IniFile &ini);
+    void EcritReglages(IniFile &ini);
+    void RestaurePartie();
+    void AffichePartie();
+
+    // Hooks filled by the online part.
+    void VerifieMeilleurScore();
+    void OuvreMeilleuresParties();
+
+    void JoueSon(const QString &name);
+    // The decimal text shown by the try counter and the clock.
+    QString texteTour() const;
+    QString texteCompteur() const;
+
+    // --- state of the window
+    Mesures mesures{};
+    double coeffX = 0, coeffY = 0, CoeffScroll = 0;
+    int PlateauEntierX = 0, PlateauEntierY = 0;
+    bool IsScrolling = false;
+    int PosScroll = 0, PosBar = 0;
+    int indexLangue = 0;
+    QString PrefixeLangue, LangAbbreg;
+    bool AidePendantJeu = false;
+    bool Etat = false;
+    int Clignotement = 0;
+    Control *Bouton = nullptr;
+    Control *BoutonCour = nullptr;
+    Control *TitreCour = nullptr;
+    QString AideValiderStr, AideJouerStr, AideArreterStr, AideOptionsStr, AideChoixJeuStr, AideQuitterStr;
+
+    // --- controls
+    Control *client = nullptr;
+    Panel *PnlAccueil = nullptr;
+    ImageControl *ImageAccueilTitre = nullptr, *ImageAccueilAide = nullptr, *ImageAccueilOptions = nullptr,
+                 *ImageAccueilJouer = nullptr, *ImageAccueilQuitter = nullptr;
+    ScrollBox *ScrollBoxPlateau = nullptr;
+    Panel *PnlPlateau = nullptr;
+    ImageControl *ImagePlateau = nullptr, *ImageCache = nullptr, *ImageCurseur = nullptr,
+                 *ImagePionSelection = nullptr, *ImagePionSelection2 = nullptr;
+    Panel *PnlPionsJoueur = nullptr, *PnlScrollBar = nullptr;
+    Control *ShapeScrollBar = nullptr;
+    Panel *PnlControles = nullptr, *PnlEssai = nullptr, *PnlTour = nullptr, *PnlTemps = nullptr,
+          *PnlCompteur = nullptr, *PnlAide = nullptr;
+    Panel *PnlMessage = nullptr, *LblTitreMessage = nullptr, *MemoMessage = nullptr;
+    ImageControl *Image3 = nullptr, *ImageBtnValider = nullptr, *ImageBtnAnnuler = nullptr;
+    Panel *PnlChoixJeu = nullptr, *PnlOptionsJeu = nullptr, *PnlLanguage = nullptr, *PnlAProposDe = nullptr;
+    Panel *LblTitreChoixJeu = nullptr, *LblTitreOptionsJeu = nullptr, *LblTitreLangage = nullptr,
+          *LblTitreAProposDe = nullptr;
+    ImageControl *ImageBtnOK2 = nullptr, *ImageBtnOK3 = nullptr, *ImageBtnOK4 = nullptr, *ImageBtnOK5 = nullptr;
+    QTimer *TimerCompteur = nullptr, *TimerClignote = nullptr;
+    QMenu *Aide1 = nullptr, *Affichage1 = nullptr, *Nouvelleversion1 = nullptr;
+    QAction *ActionAide = nullptr, *ActionAPropos = nullptr, *ActionAffichPlateauComplet = nullptr,
+            *ActionMeilleursScores = nullptr, *ActionParties = nullptr, *ActionTelecharger = nullptr;
+    QAction *Nouvelleversion1Action = nullptr;
+
+    // The settings file, open only during start-up and close.
+    IniFile *CQIni = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void creeControles();
+    void creeAccueil();
+    void creePlateau();
+    void creeColonne();
+    void creePanneaux();
+    void creeMessage();
+    void creeMenu();
+    Panel *creePanneauFenetre(const QString &name, Panel *&titre, const QString &titreName, ImageControl *&ok,
+                              const QString &okName, int okTag);
+    void brancheBoutonImage(ImageControl *image);
+    ImageControl *creePiece(QWidget *parent, const QString &name, int tag, const QRect &bounds);
+    // The frame around the window, and the same with the menu bar counted in
+    // its top: what lies between the outer size and the client area.
+    QMargins margesFenetre() const;
+    QMargins cadreClient() const;
+    void placeFenetre();
+    bool pageAccueilVisible() const;
+    bool plateauVisible() const;
+
+    Environment &m_env;
+    std::unique_ptr<ImageCollection> m_images;
+    bool m_evaluationEnCours = false;
+    bool m_redimensionnementActif = true;
+    bool m_ferme = false;
+    bool m_positionStockee = false;
+    bool m_dejaAffiche = false;
+    QString m_nomPlateau;
+};
+
+} // namespace cq

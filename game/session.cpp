@@ -1,0 +1,158 @@
+// A game's life: start or resume, the clock, scoring a row, the end.
+#include "board/layout.h"
+#include "game/combinaison.h"
+#include "game/environment.h"
+#include "game/frmmain.h"
+#include "game/scoring.h"
+#include "online/clocktext.h"
+#include "ui/controls/control.h"
+
+#include <QTimer>
+
+namespace cq {
+
+QString TfrmMain::texteTour() const
+{
+    return QString::number(tour);
+}
+
+QString TfrmMain::texteCompteur() const
+{
+    return PnlCompteur->caption();
+}
+
+void TfrmMain::PlacePionCombinaison(int position, int code)
+{
+    AffichePion(trouveParNom(PnlPlateau, QStringLiteral("P%1").arg(160 + position), true), code);
+}
+
+void TfrmMain::EffacePlateau()
+{
+    int effaces = 0;
+    for (Control *c : enfants(PnlPlateau)) {
+        if (c->tag() < 2 || c->tag() > 4 || c->hint() == QLatin1String("0"))
+            continue;
+        if (auto *image = qobject_cast<ImageControl *>(c))
+            image->clearPicture();
+        c->setHint(QStringLiteral("0"));
+        // A full board takes a moment to empty: let it repaint along the way.
+        if (++effaces == 2 * nbPions + 1) {
+            m_env.traiteEvenements();
+            effaces = 0;
+        }
+    }
+}
+
+void TfrmMain::DemarrePartie(bool reprise)
+{
+    if (!reprise)
+        EffacePlateau();
+    InitPartie();
+    ImageCache->raise();
+    ImageCache->show();
+    if (reprise) {
+        RestaurePartie();
+        Bouton = TrouveParTag(PnlControles, 2);
+        if (Bouton)
+            ChargeImage(Bouton, QStringLiteral("arreter_normal"));
+        AffichePage(3);
+    } else {
+        GenereCombinaison(*this, m_env.hasard(),
+                          [this](int position, int code) { PlacePionCombinaison(position, code); });
+        tour = 1;
+        DateDebut = enJours(m_env.maintenant());
+    }
+    PartieTerminee = false;
+    partieEnCours = true;
+    PnlTour->setCaption(texteTour());
+    const Layout l(mesures, Echelle{coeffX, coeffY});
+    ImageCurseur->setGeometry(l.rectCurseur(tour));
+    ImageCurseur->show();
+    ImageCurseur->raise();
+    TimerCompteur->start();
+    PositionneAscenseur(l.cibleDefilement(ImageCurseur->y()));
+    m_env.traiteEvenements();
+}
+
+void TfrmMain::FinPartie()
+{
+    ImageCache->hide();
+    partieEnCours = false;
+    ImageCurseur->hide();
+    TimerCompteur->stop();
+    m_env.traiteEvenements();
+    if (!sansSon)
+        JoueSon(QStringLiteral("cache"));
+    PositionneAscenseur(0);
+}
+
+void TfrmMain::TimerCompteurTimer()
+{
+    DateDiff = enJours(m_env.maintenant()) - DateDebut;
+    PnlCompteur->setCaption(QString::fromStdString(FormatHorloge(DateDiff)));
+}
+
+void TfrmMain::EvalueCoup()
+{
+    // The animation lets events run: a second validation arriving meanwhile
+    // must not score this row again nor move on twice.
+    if (m_evaluationEnCours || !partieEnCours)
+        return;
+    m_evaluationEnCours = true;
+    const Score s = EvalueRangee(*this);
+    AfficheResultat(s.noirs, s.blancs);
+    coup.fill(0);
+    switch (SuiteApres(*this, s)) {
+    case Suite::Gagne:
+        PartieTerminee = true;
+        FinPartie();
+        MessageFinPartie(1);
+        m_env.traiteEvenements();
+        break;
+    case Suite::Perdu:
+        FinPartie();
+        PartieTerminee = true;
+        MessageFinPartie(2);
+        m_env.traiteEvenements();
+        break;
+    case Suite::RangeeSuivante: {
+        ++tour;
+        PnlTour->setCaption(texteTour());
+        const Layout l(mesures, Echelle{coeffX, coeffY});
+        for (int haut : l.hautsMontee(ImageCurseur->y())) {
+            ImageCurseur->move(ImageCurseur->x(), haut);
+            PositionneAscenseur(l.cibleDefilementMontee(haut));
+            m_env.attend(10);
+            m_env.traiteEvenements();
+        }
+        ImageCurseur->move(ImageCurseur->x(), l.rectCurseur(tour).y());
+        break;
+    }
+    }
+    if (PartieTerminee) {
+        for (Control *c : enfants(PnlControles))
+            if (c->tag() == 2)
+                ChargeImage(c, QStringLiteral("jouer_normal"));
+        PositionneAscenseur(0);
+    }
+    m_evaluationEnCours = false;
+}
+
+void TfrmMain::AfficheResultat(int noirs, int blancs)
+{
+    const Score s{noirs, blancs};
+    for (int i = 1; i <= noirs + blancs; ++i) {
+        Control *cle = trouveParNom(PnlPlateau, QStringLiteral("P%1").arg(tour * 1000 + i));
+        if (!cle)
+            continue;
+        const int d = CodeCle(i, s);
+        AffichePion(cle, d);
+        partie[std::size_t(tour)][std::size_t(nbPions + i)] = d;
+        if (!sansSon)
+            JoueSon(QStringLiteral("pion_pose"));
+        m_env.traiteEvenements();
+        m_env.attend(100);
+    }
+}
+
+} // namespace cq

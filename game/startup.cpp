@@ -1,0 +1,100 @@
+// Start-up and shutdown of the main window.
+#include "game/environment.h"
+#include "game/frmmain.h"
+#include "board/layout.h"
+#include "game/version.h"
+#include "settings/inifile.h"
+#include "ui/controls/control.h"
+#include "ui/textes.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace cq {
+
+namespace {
+const QString kAncienExecutable = QStringLiteral("CQRoyaleOld.exe");
+}
+
+void TfrmMain::FormCreate()
+{
+    const QString dossier = m_env.dossierSettings();
+    // The executable an update left behind; failing to delete it changes nothing.
+    QFile::remove(QDir(dossier).filePath(kAncienExecutable));
+
+    IniFile ini;
+    ini.load(cheminSettings(dossier));
+    CQIni = &ini;
+    LitReglages(ini);
+
+    if (indexLangue == 0) {
+        LangAbbreg = m_env.langueSysteme().left(2);
+        indexLangue = langueDepuisSysteme(LangAbbreg);
+    }
+
+    setWindowTitle(QString::fromLatin1(kWindowCaption));
+    m_env.traiteEvenements();
+
+    PnlAccueil->setGeometry(client->rect());
+    TraduitAccueil();
+    ConstruitPlateau();
+    CreerBoutons();
+    TraduitControles();
+    TraduitMenu();
+    InitPartie();
+
+    if (partieEnCours)
+        DemarrePartie(true);
+    else
+        RestaurePartie();
+    CQIni = nullptr;
+
+    ScrollBoxPlateau->setPosition(0);
+    placeFenetre();
+    PnlAide->setCaption(QString());
+}
+
+void TfrmMain::placeFenetre()
+{
+    if (!m_positionStockee)
+        TailleDePremierDemarrage();
+    const QRect bureau = m_env.zoneTravail();
+    const QPoint p = rameneDansBureau(frameGeometry(), QSize(bureau.right() + 1, bureau.bottom() + 1));
+    if (p != frameGeometry().topLeft())
+        move(p);
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The frame around the window is known once it is on screen: the first
+    // place is taken again with it.
+    if (!m_dejaAffiche) {
+        m_dejaAffiche = true;
+        placeFenetre();
+    }
+}
+
+void TfrmMain::FormActivate()
+{
+    if (PleinEcran) {
+        if (!isMaximized())
+            showMaximized();
+        FormResize();
+    } else if (PlateauEntierX == frameGeometry().width() && PlateauEntierY == frameGeometry().height()) {
+        ActionAffichPlateauCompletExecute();
+    }
+}
+
+void TfrmMain::FormClose()
+{
+    const QString chemin = cheminSettings(m_env.dossierSettings());
+    IniFile ini;
+    ini.load(chemin);
+    CQIni = &ini;
+    EcritReglages(ini);
+    CQIni = nullptr;
+    ini.save(chemin);
+}
+
+} // namespace cq

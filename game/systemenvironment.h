@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/environment.h"
+
+#include <memory>
+
+namespace cq {
+
+class SystemEnvironment : public Environment {
+public:
+    SystemEnvironment();
+    ~SystemEnvironment() override;
+
+    QString dossierSettings() const override;
+    QDateTime maintenant() const override;
+    RandomSource &hasard() override;
+    SoundOutput &sons() override;
+    QRect zoneTravail() const override;
+    QString langueSysteme() const override;
+    QUrl adresseServeur() const override;
+    void attend(int millisecondes) override;
+    void traiteEvenements() override;
+
+private:
+    std::unique_ptr<RandomSource> m_hasard;
+    std::unique_ptr<SoundOutput> m_sons;
+};
+
+} // namespace cq

@@ -1,0 +1,115 @@
+// The settings and the last game, between the settings file and the window.
+#include "game/environment.h"
+#include "game/frmmain.h"
+#include "online/clocktext.h"
+#include "settings/inifile.h"
+#include "settings/savedgame.h"
+#include "settings/settings.h"
+#include "ui/controls/control.h"
+
+namespace cq {
+
+void TfrmMain::LitReglages(const IniFile &ini)
+{
+    Settings s = LitSettings(ini);
+    CorrigeSettings(s);
+    indexLangue = s.indexLangue;
+    indexJeu = s.indexJeu;
+    nbPions = s.nbPions;
+    nbCouleurs = s.nbCouleurs;
+    sansTrous = s.sansTrous;
+    sansDoublons = s.sansDoublons;
+    sansSon = s.sansSon;
+    PionsLuxe = s.PionsLuxe;
+    partieEnCours = s.partieEnCours;
+    tour = s.tour;
+    PlateauEntierX = s.PlateauEntierX;
+    PlateauEntierY = s.PlateauEntierY;
+    PleinEcran = s.PleinEcran;
+    m_positionStockee = !(s.left == -1 && s.top == -1);
+    if (!m_positionStockee)
+        return;
+    move(s.left, s.top);
+    const QMargins m = margesFenetre();
+    if (s.width > 0 && s.height > 0)
+        resize(std::max(1, s.width - m.left() - m.right()), std::max(1, s.height - m.top() - m.bottom()));
+}
+
+void TfrmMain::EcritReglages(IniFile &ini)
+{
+    Settings s;
+    s.indexLangue = indexLangue;
+    s.indexJeu = indexJeu;
+    s.nbPions = nbPions;
+    s.nbCouleurs = nbCouleurs;
+    s.sansTrous = sansTrous;
+    s.sansDoublons = sansDoublons;
+    s.sansSon = sansSon;
+    s.PionsLuxe = PionsLuxe;
+    s.PleinEcran = isMaximized();
+    // The place stored is the normal one, even for a maximised window; nothing
+    // is laid out any more while it is taken.
+    m_redimensionnementActif = false;
+    const QMargins m = margesFenetre();
+    const QRect normale = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
+    s.left = normale.left() - m.left();
+    s.top = normale.top() - m.top();
+    s.width = normale.width() + m.left() + m.right();
+    s.height = normale.height() + m.top() + m.bottom();
+    const bool plateauEntier = PlateauEntierX == s.width && PlateauEntierY == s.height;
+    s.PlateauEntierX = plateauEntier ? PlateauEntierX : 0;
+    s.PlateauEntierY = plateauEntier ? PlateauEntierY : 0;
+    s.partieEnCours = partieEnCours;
+    s.tour = tour;
+    EcritSettings(ini, s);
+    EcritPartieEnCours(ini, *this);
+}
+
+void TfrmMain::RestaurePartie()
+{
+    if (!CQIni)
+        return;
+    const double temps = LitPartieEnCours(*CQIni, *this);
+    const double maintenant = enJours(m_env.maintenant());
+    DateDebut = maintenant - temps;
+    PnlTour->setCaption(texteTour());
+    DateDiff = maintenant - DateDebut;
+    PnlCompteur->setCaption(QString::fromStdString(FormatHorloge(DateDiff)));
+    AffichePartie();
+}
+
+void TfrmMain::AffichePartie()
+{
+    for (Control *c : enfants(PnlPlateau)) {
+        const QString nom = c->name();
+        if (nom.size() < 2)
+            continue;
+        const int dernier = nom.back().digitValue();
+        const int milieu = nom.mid(1, nom.size() - 2).toInt();
+        switch (c->tag()) {
+        case 2: {
+            const int r = milieu;
+            if (r < 1 || r > 15 || dernier < 1 || dernier > 6)
+                break;
+            AffichePion(c, (partieEnCours && r == tour) ? coup[std::size_t(dernier)]
+                                                      : partie[std::size_t(r)][std::size_t(dernier)]);
+            break;
+        }
+        case 4: {
+            const int r = milieu / 100;
+            if (r < 1 || r > 15 || dernier < 1 || dernier > 6)
+                break;
+            AffichePion(c, partie[std::size_t(r)][std::size_t(nbPions + dernier)]);
+            break;
+        }
+        case 3:
+            if (dernier >= 1 && dernier <= 6)
+                AffichePion(c, combinaison[std::size_t(dernier)]);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace cq

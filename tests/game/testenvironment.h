@@ -1,0 +1,94 @@
+#pragma once
+
+#include "assets/soundoutput.h"
+#include "game/environment.h"
+#include "game/randomsource.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace cq::test {
+
+// A random source that plays back a script of values, then zeros.
+class ScriptedRandom : public RandomSource {
+public:
+    void reseed() override { ++reseeds; }
+    int random(int n) override
+    {
+        if (values.empty() || n <= 0)
+            return 0;
+        const int v = values.front();
+        values.pop_front();
+        return v % n;
+    }
+    std::deque<int> values;
+    int reseeds = 0;
+};
+
+struct SonJoue {
+    QString nom;
+    qint64 ms; // on the test clock
+};
+
+class SoundRecorder : public SoundOutput {
+public:
+    explicit SoundRecorder(const std::function<qint64()> &horloge) : m_horloge(horloge) {}
+    void JoueSon(const QString &nom) override { joues.push_back({nom, m_horloge()}); }
+    QStringList noms() const
+    {
+        QStringList l;
+        for (const auto &s : joues)
+            l << s.nom;
+        return l;
+    }
+    std::vector<SonJoue> joues;
+
+private:
+    std::function<qint64()> m_horloge;
+};
+
+// The test world: a clock that moves only when told (or when the game waits),
+// a scripted random source, recorded sounds and a fresh settings folder.
+class TestEnvironment : public Environment {
+public:
+    TestEnvironment() : sons_(([this] { return horloge.toMSecsSinceEpoch() - debut.toMSecsSinceEpoch(); })) {}
+
+    QString dossierSettings() const override { return dossier.path(); }
+    QDateTime maintenant() const override { return horloge; }
+    RandomSource &hasard() override { return random; }
+    SoundOutput &sons() override { return sons_; }
+    QRect zoneTravail() const override { return workArea; }
+    QString langueSysteme() const override { return langue; }
+    QUrl adresseServeur() const override { return QUrl(QStringLiteral("http://127.0.0.1:1/cqroyale/")); }
+    void attend(int ms) override
+    {
+        horloge = horloge.addMSecs(ms);
+        if (pendantAttente)
+            pendantAttente();
+    }
+    void traiteEvenements() override {}
+
+    void avance(int secondes) { horloge = horloge.addSecs(secondes); }
+    QString cheminIni() const { return dossier.filePath(QStringLiteral("Colorquest.ini")); }
+
+    QTemporaryDir dossier;
+    QDateTime debut = QDateTime(QDate(2026, 3, 14), QTime(9, 0, 0));
+    QDateTime horloge = debut;
+    ScriptedRandom random;
+    SoundRecorder sons_;
+    QRect workArea = QRect(0, 0, 1280, 1024);
+    QString langue = QStringLiteral("EN");
+    std::function<void()> pendantAttente;
+};
+
+} // namespace cq::test
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

@@ -1,0 +1,303 @@
+// Whole games in the real window: start, rows, win, loss, give up, the
+// message panel, and a game closed and found again at the next start.
+#include "board/layout.h"
+#include "tests/game/windowfixture.h"
+
+namespace cq::test {
+
+namespace {
+
+// The code 1 2 3 4 with the default options (holes and repeats refused).
+const std::deque<int> kCode1234 = {0, 1, 2, 3};
+
+} // namespace
+
+class SessionWindow : public WindowTest {
+protected:
+    void SetUp() override { env.random.values = kCode1234; }
+    void ouvrePlateau(int largeur = 600, int hauteur = 800)
+    {
+        ouvre();
+        client(largeur, hauteur);
+        w->AffichePage(3);
+    }
+    void confirme() { clique(w->ImageBtnValider); }
+    void annule() { clique(w->ImageBtnAnnuler); }
+    void tic(int secondes)
+    {
+        env.avance(secondes);
+        w->TimerCompteurTimer();
+    }
+};
+
+TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
+{
+    ouvrePlateau();
+    valide(); // no game yet: validating starts one
+    ASSERT_TRUE(w->partieEnCours);
+    EXPECT_EQ(w->tour, 1);
+    EXPECT_EQ(bouton(2)->hint(), QStringLiteral("0"));
+    joue({1, 1, 1, 1});
+    valide();
+    joue({2, 1, 4, 3});
+    valide();
+    ASSERT_EQ(w->tour, 3);
+    EXPECT_EQ(w->PnlTour->caption(), QStringLiteral("3"));
+    tic(125);
+    joue({1, 2, 3, 4});
+    valide();
+
+    EXPECT_FALSE(w->partieEnCours);
+    EXPECT_TRUE(w->PartieTerminee);
+    EXPECT_EQ(w->tour, 3);
+    EXPECT_TRUE(w->ImageCache->isHidden());
+    EXPECT_TRUE(w->ImageCurseur->isHidden());
+    EXPECT_FALSE(w->TimerCompteur->isActive());
+    EXPECT_EQ(w->Situation, 4);
+    EXPECT_FALSE(w->PnlMessage->isHidden());
+    EXPECT_TRUE(w->ImageBtnAnnuler->isHidden());
+    EXPECT_EQ(w->LblTitreMessage->caption(), QStringLiteral("You won"));
+    EXPECT_EQ(w->MemoMessage->caption(), QStringLiteral("Solved in: 3 tries\nTime: 00:02:05"));
+    EXPECT_TRUE(w->FenOuverte);
+    EXPECT_EQ(w->positionDefilement(), 0); // the revealed code is in view
+    // The board record holds the rows with their key pegs, blacks first.
+    EXPECT_EQ(w->partie[1][5], 11);
+    EXPECT_EQ(w->partie[1][6], 0);
+    EXPECT_EQ(w->partie[2][5], 12);
+    EXPECT_EQ(w->partie[2][8], 12);
+    EXPECT_EQ(w->partie[3][8], 11);
+    EXPECT_EQ(piece(QStringLiteral("P3004"))->hint(), QStringLiteral("11"));
+    confirme();
+    EXPECT_TRUE(w->PnlMessage->isHidden());
+    EXPECT_FALSE(w->FenOuverte);
+}
+
+TEST_F(SessionWindow, theLastRowDecidesBetweenLossAndWin)
+{
+    for (const bool gagne : {false, true}) {
+        env.random.values = kCode1234;
+        ouvrePlateau();
+        valide();
+        for (int r = 1; r < 10; ++r) {
+            joue({5, 5, 5, 5});
+            valide();
+        }
+        ASSERT_EQ(w->tour, 10);
+        tic(7);
+        if (gagne)
+            joue({1, 2, 3, 4});
+        else
+            joue({4, 3, 2, 1});
+        valide();
+        EXPECT_EQ(w->tour, 10);
+        EXPECT_TRUE(w->PartieTerminee);
+        EXPECT_FALSE(w->partieEnCours);
+        EXPECT_EQ(w->Situation, gagne ? 4 : 5);
+        EXPECT_EQ(w->LblTitreMessage->caption(), gagne ? QStringLiteral("You won") : QStringLiteral("You lost"));
+        EXPECT_EQ(w->MemoMessage->caption(),
+                  gagne ? QStringLiteral("Solved in: 10 tries\nTime: 00:00:07") : QStringLiteral("Time: 00:00:07"));
+        confirme(); // a lost game's message only closes
+        EXPECT_TRUE(w->PnlMessage->isHidden());
+        EXPECT_TRUE(w->PartieTerminee);
+        ferme();
+    }
+}
+
+TEST_F(SessionWindow, givingUpAsksFirstAndCancelLetsTheGameGoOn)
+{
+    ouvrePlateau();
+    valide();
+    joue({1, 1, 2, 2});
+    valide();
+    clique(bouton(2));
+    EXPECT_EQ(w->Situation, 2);
+    EXPECT_FALSE(w->ImageBtnAnnuler->isHidden());
+    EXPECT_EQ(w->MemoMessage->caption(), QStringLiteral("You give up?"));
+    EXPECT_FALSE(w->PnlPlateau->isEnabled());
+    annule();
+    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_TRUE(w->TimerCompteur->isActive());
+    EXPECT_TRUE(w->PnlPlateau->isEnabled());
+
+    clique(bouton(2));
+    confirme();
+    EXPECT_FALSE(w->partieEnCours);
+    EXPECT_FALSE(w->PartieTerminee);
+    EXPECT_EQ(w->tour, 2);
+    EXPECT_TRUE(w->ImageCache->isHidden());
+    EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("1")); // the board stays
+    // A new game first empties the board, then draws its code under the shield.
+    env.random.values = {5, 4, 3, 2};
+    clique(bouton(2));
+    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("0"));
+    EXPECT_EQ(piece(QStringLiteral("P1001"))->hint(), QStringLiteral("0"));
+    EXPECT_EQ(piece(QStringLiteral("P161"))->hint(), QStringLiteral("6"));
+    EXPECT_FALSE(w->ImageCache->isHidden());
+}
+
+TEST_F(SessionWindow, changingTheGameAsksBeforeTheChoicePanelOpens)
+{
+    ouvrePlateau();
+    valide();
+    clique(bouton(4));
+    EXPECT_TRUE(w->PnlChoixJeu->isHidden());
+    EXPECT_EQ(w->Situation, 1);
+    EXPECT_EQ(w->MemoMessage->caption(),
+              QStringLiteral("The current game will be lost.\nDo you want to change the game?"));
+    confirme();
+    EXPECT_FALSE(w->partieEnCours);
+    EXPECT_FALSE(w->PnlChoixJeu->isHidden());
+    EXPECT_TRUE(w->FenOuverte);
+    EXPECT_FALSE(w->PnlPlateau->isEnabled());
+    // Without a game the panel opens at once.
+    clique(w->ImageBtnOK2);
+    EXPECT_TRUE(w->PnlChoixJeu->isHidden());
+    clique(bouton(4));
+    EXPECT_FALSE(w->PnlChoixJeu->isHidden());
+    EXPECT_TRUE(w->PnlMessage->isHidden());
+}
+
+TEST_F(SessionWindow, keyPegsComeOneByOneWithTheirSoundAHundredMillisecondsApart)
+{
+    ecritIni("[Options Jeu]\nSansSon=0\n");
+    ouvrePlateau();
+    valide();
+    joue({1, 2, 4, 5});
+    env.sons_.joues.clear();
+    valide();
+    std::vector<qint64> poses;
+    for (const auto &s : env.sons_.joues)
+        if (s.nom == QLatin1String("pion_pose"))
+            poses.push_back(s.ms);
+    ASSERT_EQ(poses.size(), 3u);
+    EXPECT_EQ(poses[1] - poses[0], 100);
+    EXPECT_EQ(poses[2] - poses[1], 100);
+    EXPECT_EQ(w->partie[1][5], 11);
+    EXPECT_EQ(w->partie[1][6], 11);
+    EXPECT_EQ(w->partie[1][7], 12);
+    EXPECT_EQ(w->partie[1][8], 0);
+    // A row with no key peg: no sound, the cursor still climbs.
+    joue({5, 6, 5, 6});
+    env.sons_.joues.clear();
+    const int avant = w->ImageCurseur->y();
+    valide();
+    EXPECT_EQ(w->tour, 3);
+    EXPECT_LT(w->ImageCurseur->y(), avant);
+    EXPECT_EQ(env.sons_.noms().count(QStringLiteral("pion_pose")), 0);
+}
+
+TEST_F(SessionWindow, aSecondValidationDuringTheAnimationNeverScoresTwice)
+{
+    ouvrePlateau();
+    valide();
+    joue({1, 2, 5, 6});
+    int relances = 0;
+    env.pendantAttente = [&] {
+        if (relances++ < 3)
+            valide();
+    };
+    valide();
+    env.pendantAttente = nullptr;
+    EXPECT_GT(relances, 0);
+    EXPECT_EQ(w->tour, 2);
+    EXPECT_EQ(w->partie[2], Rangee{});
+    EXPECT_EQ(piece(QStringLiteral("P2001"))->hint(), QStringLiteral("0"));
+    EXPECT_EQ(w->ImageCurseur->y(), Layout(w->mesures, Echelle{w->coeffX, w->coeffY}).rectCurseur(2).y());
+}
+
+TEST_F(SessionWindow, theMessagePanelTakesItsSizeFromTheWindow)
+{
+    ouvrePlateau(600, 800);
+    valide();
+    clique(bouton(2));
+    EXPECT_EQ(w->PnlMessage->geometry(), QRect(75, 288, 450, 225));
+    EXPECT_EQ(w->ImageBtnValider->geometry(), QRect(90, 128, 90, 90));
+    EXPECT_EQ(w->ImageBtnAnnuler->geometry(), QRect(270, 128, 90, 90));
+    EXPECT_EQ(w->LblTitreMessage->fontHeight(), 28);
+    EXPECT_EQ(w->LblTitreMessage->height(), 56);
+    annule();
+    client(1000, 300);
+    clique(bouton(4));
+    EXPECT_EQ(w->PnlMessage->size(), QSize(382, 225));
+    // A resize lays the open message out again for its kind.
+    client(600, 800);
+    EXPECT_EQ(w->PnlMessage->size(), QSize(450, 265));
+}
+
+TEST_F(SessionWindow, aGameClosedMidwayComesBackWithItsRowsCodeAndClock)
+{
+    ouvrePlateau();
+    valide();
+    joue({1, 1, 2, 2});
+    valide();
+    clique(piece(QStringLiteral("P6")));
+    clique(piece(QStringLiteral("P21")));
+    clique(piece(QStringLiteral("P22")));
+    tic(600);
+    const auto partie = w->partie;
+    const auto code = w->combinaison;
+    ferme();
+    EXPECT_TRUE(litIni().contains("Tour01=1616101010101010"));
+
+    env.avance(3600); // time away does not count
+    env.random.values = {5, 5, 5, 5};
+    ouvre();
+    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_EQ(w->tour, 2);
+    EXPECT_EQ(w->partie, partie);
+    EXPECT_EQ(w->combinaison, code);
+    EXPECT_EQ(w->coup[1], 6);
+    EXPECT_EQ(w->coup[2], 6);
+    EXPECT_EQ(piece(QStringLiteral("P21"))->hint(), QStringLiteral("6"));
+    EXPECT_EQ(piece(QStringLiteral("P1001"))->hint(), QStringLiteral("11"));
+    EXPECT_EQ(piece(QStringLiteral("P162"))->hint(), QStringLiteral("2"));
+    EXPECT_FALSE(w->ImageCache->isHidden());
+    EXPECT_FALSE(w->PnlPlateau->isHidden());
+    EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("00:10:00"));
+    tic(5);
+    EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("00:10:05"));
+    // The row goes on where it was left.
+    clique(piece(QStringLiteral("P3")));
+    clique(piece(QStringLiteral("P23")));
+    clique(piece(QStringLiteral("P4")));
+    clique(piece(QStringLiteral("P24")));
+    valide();
+    EXPECT_EQ(w->partie[2][1], 6);
+    EXPECT_EQ(w->partie[2][3], 3);
+    EXPECT_EQ(w->tour, 3);
+}
+
+TEST_F(SessionWindow, aFinishedGameComesBackUncoveredOnTheHomePage)
+{
+    ouvrePlateau();
+    valide();
+    joue({1, 2, 3, 4});
+    valide();
+    confirme();
+    ferme();
+    ouvre();
+    EXPECT_FALSE(w->partieEnCours);
+    EXPECT_FALSE(w->PnlAccueil->isHidden());
+    EXPECT_TRUE(w->PnlPlateau->isHidden());
+    EXPECT_TRUE(w->ImageCache->isHidden());
+    EXPECT_EQ(piece(QStringLiteral("P14"))->hint(), QStringLiteral("4"));
+    EXPECT_EQ(piece(QStringLiteral("P1004"))->hint(), QStringLiteral("11"));
+    EXPECT_EQ(piece(QStringLiteral("P163"))->hint(), QStringLiteral("3"));
+}
+
+TEST_F(SessionWindow, theClockShowsTheTimeOfDayPartOfTheElapsedTime)
+{
+    ouvrePlateau();
+    valide();
+    EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("00:00:00"));
+    tic(25 * 3600);
+    EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("01:00:00"));
+    // The clock goes on behind the home page.
+    clique(bouton(5));
+    EXPECT_FALSE(w->PnlAccueil->isHidden());
+    EXPECT_TRUE(w->TimerCompteur->isActive());
+    EXPECT_TRUE(w->partieEnCours);
+}
+
+} // namespace cq::test

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace cq {
+
+// The game's controls: widgets with an integer tag that tells their kind and a
+// hint text that holds their state. Everything the game knows of Qt's widgets
+// goes through this small layer.
+class Control : public QWidget {
+    Q_OBJECT
+public:
+    explicit Control(QWidget *parent = nullptr, const QString &name = {}, int tag = 0);
+
+    QString name() const { return objectName(); }
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    QString hint() const { return m_hint; }
+    void setHint(const QString &hint) { m_hint = hint; }
+
+    void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+    void setLeft(int left) { move(left, y()); }
+    void setTop(int top) { move(x(), top); }
+    void setWidth(int width) { resize(width, height()); }
+    void setHeight(int height) { resize(width(), height); }
+
+    // Background fill; an invalid colour leaves the control see-through.
+    void setColor(const QColor &color);
+    QColor color() const { return m_color; }
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+    void mouseUp(Qt::MouseButton button);
+    void clicked();
+    void mouseMoved(QPoint globalPos);
+    void entered();
+    void left();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    int m_tag = 0;
+    QString m_hint;
+    QColor m_color;
+    bool m_pressed = false;
+};
+
+// A picture drawn stretched over the control, through its transparency.
+class ImageControl : public Control {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget *parent = nullptr, const QString &name = {}, int tag = 0);
+
+    void setPicture(const QImage &picture);
+    void clearPicture() { setPicture(QImage()); }
+    const QImage &picture() const { return m_picture; }
+    bool hasPicture() const { return !m_picture.isNull(); }
+    // Proportional: the picture keeps its aspect ratio, centred in the control.
+    void setProportional(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect targetRect() const;
+
+    QImage m_picture;
+    bool m_proportional = false;
+};
+
+// A panel: a fill colour and a centred caption drawn with a font of a given
+// pixel height.
+class Panel : public Control {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget *parent = nullptr, const QString &name = {}, int tag = 0);
+
+    void setCaption(const QString &caption);
+    QString caption() const { return m_caption; }
+    void setTextColor(const QColor &color);
+    void setFontHeight(int pixels);
+    int fontHeight() const { return m_fontHeight; }
+    void setBold(bool bold);
+    void setAlignment(Qt::Alignment alignment);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+    QColor m_textColor = Qt::white;
+    int m_fontHeight = 14;
+    bool m_bold = false;
+    Qt::Alignment m_alignment = Qt::AlignCenter;
+};
+
+// The board's viewport: clips its content and scrolls it vertically between 0
+// and the content height less its own height.
+class ScrollBox : public Control {
+    Q_OBJECT
+public:
+    explicit ScrollBox(QWidget *parent = nullptr, const QString &name = {});
+
+    void setContent(QWidget *content);
+    QWidget *content() const { return m_content; }
+    int extent() const;
+    int position() const { return m_position; }
+    // Clamped to 0..extent(); returns the position taken.
+    int setPosition(int position);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *m_content = nullptr;
+    int m_position = 0;
+};
+
+// The game's child walks, in child order (later children lie above earlier ones).
+QList<Control *> enfants(const QWidget *parent);
+Control *TrouveParTag(const QWidget *parent, int tag);
+Control *trouveParNom(const QWidget *parent, const QString &name, bool depuisLaFin = false);
+
+// The family every text of the game uses, with a serif fallback.
+QFont policeJeu(int pixelHeight, bool bold = false);
+
+} // namespace cq

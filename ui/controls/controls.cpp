@@ -1,1 +1,0 @@
-// The control layer: the one place that knows Qt's widget details.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+namespace cq {
+
+// The texts of the five languages. The row order is the stored language
+// number (1 German, 2 English, 3 Spanish, 4 French, 5 Italian) and never changes.
+inline constexpr int kNbLangues = 5;
+
+struct Langue {
+    const char *nom;      // on the language panel, never translated
+    const char *prefixe;  // names the home pictures, "lang=" of the score page
+    const char *codeSysteme;
+};
+
+// Control column captions and hover help.
+struct TextesControles {
+    const char *essai, *temps;
+    const char *aideValider, *aideJouer, *aideArreter, *aideOptions, *aideChoixJeu, *aideQuitter;
+};
+
+// Menu captions.
+struct TextesMenu {
+    const char *aide, *affichage, *plateauComplet, *meilleursScores, *parties, *nouvelleVersion, *telecharger;
+};
+
+// Panel titles.
+struct TextesTitres {
+    const char *choixJeu, *optionsJeu, *langage, *aPropos;
+};
+
+// The message panel.
+struct TextesMessage {
+    const char *titreConfirmation, *changementLigne1, *changementLigne2, *abandon;
+    const char *titreGagne, *gagneAvant, *gagneApres, *tempsAvant, *titrePerdu;
+};
+
+// nullptr outside 1..5: the screens then keep what they show.
+const Langue *langue(int indexLangue);
+const TextesControles *textesControles(int indexLangue);
+const TextesMenu *textesMenu(int indexLangue);
+const TextesTitres *textesTitres(int indexLangue);
+const TextesMessage *textesMessage(int indexLangue);
+
+// The language chosen at the first start from the system's two-letter code;
+// 2 (English) for any other.
+int langueDepuisSysteme(const QString &codeSysteme);
+
+// The end-of-game texts, with the line break between the two lines of a win.
+QString texteGagne(int indexLangue, int tour, const QString &temps);
+QString textePerdu(int indexLangue, const QString &temps);
+QString texteConfirmation(int indexLangue, int kind);
+
+} // namespace cq
