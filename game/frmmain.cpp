@@ -58,6 +58,7 @@ void TfrmMain::creeAccueil()
     PnlAccueil->setColor(kGris);
     ImageAccueilTitre = new ImageControl(PnlAccueil, QStringLiteral("ImageAccueilTitre"));
     ImageAccueilTitre->setProportional(true);
+    ImageAccueilTitre->setGeometry(0, 0, 400, 100);
     ChargeImage(ImageAccueilTitre, QStringLiteral("accueiltitre"));
     const struct {
         ImageControl *&image;
