@@ -11,7 +11,8 @@ void TfrmMain::ChargeImage(Control *control, const QString &name)
     auto *image = qobject_cast<ImageControl *>(control);
     if (!image || !m_images->contains(name))
         return;
-    image->setPicture(m_images->image(name));
+    const ImageCollection *images = m_images.get();
+    image->setPicture(name, [images, name] { return images->image(name); });
 }
 
 void TfrmMain::AffichePion(Control *control, int code)

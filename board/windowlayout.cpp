@@ -50,7 +50,9 @@ void TfrmMain::AjustePlateau()
     const int hauteur = hauteurPlateau(mesures, largeurVue);
     PnlPlateau->setGeometry(0, PnlPlateau->y(), largeurVue, hauteur);
     ImagePlateau->setGeometry(0, 0, largeurVue, hauteur);
-    if (!m_nomPlateau.isEmpty() && m_images->contains(m_nomPlateau))
+    // The board picture is large: it is decoded only once the board is shown,
+    // and again only when the board grows past what was decoded.
+    if (!PnlPlateau->isHidden() && m_images->contains(m_nomPlateau))
         ImagePlateau->setPicture(m_images->board(m_nomPlateau, largeurVue));
     const Echelle e = echelle(mesures, ImagePlateau->size());
     coeffX = e.coeffX;
@@ -195,7 +197,7 @@ QMargins TfrmMain::margesFenetre() const
 
 QMargins TfrmMain::cadreClient() const
 {
-    return margesFenetre() + QMargins(0, menuBar()->isHidden() ? 0 : menuBar()->sizeHint().height(), 0, 0);
+    return margesFenetre() + QMargins(0, client->mapTo(this, QPoint(0, 0)).y(), 0, 0);
 }
 
 void TfrmMain::TailleDePremierDemarrage()

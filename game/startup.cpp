@@ -50,7 +50,8 @@ void TfrmMain::FormCreate()
     CQIni = nullptr;
 
     ScrollBoxPlateau->setPosition(0);
-    placeFenetre();
+    // The window's first size and place are taken when it first shows, once
+    // its frame is known (showEvent).
     PnlAide->setCaption(QString());
 }
 

@@ -63,10 +63,31 @@ ImageControl::ImageControl(QWidget *parent, const QString &name, int tag) : Cont
 
 void ImageControl::setPicture(const QImage &picture)
 {
-    if (picture.cacheKey() == m_picture.cacheKey() && !picture.isNull())
+    if (!m_source && picture.cacheKey() == m_picture.cacheKey() && !picture.isNull())
         return;
+    m_source = nullptr;
+    m_key.clear();
     m_picture = picture;
     update();
+}
+
+void ImageControl::setPicture(const QString &key, std::function<QImage()> source)
+{
+    if (key == m_key && !key.isEmpty())
+        return;
+    m_key = key;
+    m_source = std::move(source);
+    m_picture = QImage();
+    update();
+}
+
+const QImage &ImageControl::picture() const
+{
+    if (m_source) {
+        m_picture = m_source();
+        m_source = nullptr;
+    }
+    return m_picture;
 }
 
 void ImageControl::setProportional(bool on)
@@ -77,28 +98,31 @@ void ImageControl::setProportional(bool on)
 
 QRect ImageControl::targetRect() const
 {
-    if (!m_proportional || m_picture.isNull())
+    if (!m_proportional || !hasPicture())
         return rect();
-    QSize s = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
+    QSize s = picture().size().scaled(size(), Qt::KeepAspectRatio);
     return QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
 }
 
 void ImageControl::paintEvent(QPaintEvent *event)
 {
     Control::paintEvent(event);
-    if (m_picture.isNull() || width() <= 0 || height() <= 0)
+    if (!hasPicture() || width() <= 0 || height() <= 0)
         return;
     const QRect target = targetRect();
     // Pictures are scaled once per size and kept: a board of some two hundred
     // pieces repaints from ready pixmaps, never from the large originals.
     const QString key = QStringLiteral("cq%1/%2x%3")
-                            .arg(m_picture.cacheKey())
+                            .arg(m_key.isEmpty() ? QString::number(m_picture.cacheKey()) : m_key)
                             .arg(target.width())
                             .arg(target.height());
     QPixmap scaled;
     if (!QPixmapCache::find(key, &scaled)) {
+        const QImage &original = picture();
+        if (original.isNull())
+            return;
         scaled = QPixmap::fromImage(
-            m_picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            original.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         QPixmapCache::insert(key, scaled);
     }
     QPainter p(this);

@@ -62,9 +62,13 @@ public:
     explicit ImageControl(QWidget *parent = nullptr, const QString &name = {}, int tag = 0);
 
     void setPicture(const QImage &picture);
+    // A named picture, decoded only when it is first drawn or asked for: a
+    // window of some two hundred pieces starts without decoding what it hides.
+    void setPicture(const QString &key, std::function<QImage()> source);
     void clearPicture() { setPicture(QImage()); }
-    const QImage &picture() const { return m_picture; }
-    bool hasPicture() const { return !m_picture.isNull(); }
+    const QImage &picture() const;
+    QString pictureKey() const { return m_key; }
+    bool hasPicture() const { return m_source || !m_picture.isNull(); }
     // Proportional: the picture keeps its aspect ratio, centred in the control.
     void setProportional(bool on);
 
@@ -74,7 +78,9 @@ protected:
 private:
     QRect targetRect() const;
 
-    QImage m_picture;
+    mutable QImage m_picture;
+    mutable std::function<QImage()> m_source;
+    QString m_key;
     bool m_proportional = false;
 };
 
