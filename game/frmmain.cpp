@@ -110,6 +110,7 @@ void TfrmMain::creePlateau()
     PnlScrollBar->hide();
     ShapeScrollBar = new Control(PnlScrollBar, QStringLiteral("ShapeScrollBar"));
     ShapeScrollBar->setColor(kGris);
+    ShapeScrollBar->setRadius(6);
     connect(ShapeScrollBar, &Control::mouseDown, this, [this] { ShapeScrollBarMouseDown(QCursor::pos()); });
     connect(ShapeScrollBar, &Control::mouseMoved, this, &TfrmMain::ShapeScrollBarMouseMove);
     connect(ShapeScrollBar, &Control::mouseUp, this, [this] { FinDefilement(); });

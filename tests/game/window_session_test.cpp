@@ -301,3 +301,54 @@ TEST_F(SessionWindow, theClockShowsTheTimeOfDayPartOfTheElapsedTime)
 }
 
 } // namespace cq::test
+
+namespace cq::test {
+
+TEST_F(SessionWindow, hoverHelpNamesTheButtonAsTheGameStandsWhenEntered)
+{
+    ecritIni("[Parametres Jeu]\nIndexLangue=4\n");
+    ouvrePlateau();
+    QEnterEvent entree(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(bouton(2), &entree);
+    EXPECT_EQ(w->PnlAide->caption(), QStringLiteral("Jouer"));
+    clique(bouton(2)); // starts a game; the text stays until the pointer comes again
+    EXPECT_EQ(w->PnlAide->caption(), QStringLiteral("Jouer"));
+    QEvent sortie(QEvent::Leave);
+    QCoreApplication::sendEvent(bouton(2), &sortie);
+    EXPECT_EQ(w->PnlAide->caption(), QString());
+    QCoreApplication::sendEvent(bouton(2), &entree);
+    EXPECT_EQ(w->PnlAide->caption(), QStringLiteral("Arrêter"));
+}
+
+TEST_F(SessionWindow, aClickBesideAnOpenPanelMakesItBlinkWithTheErrorSound)
+{
+    ecritIni("[Options Jeu]\nSansSon=0\n");
+    ouvrePlateau();
+    valide();
+    // No panel open: a click on the window does nothing.
+    w->FormClick();
+    EXPECT_FALSE(w->TimerClignote->isActive());
+    clique(bouton(2));
+    env.sons_.joues.clear();
+    QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(w->TimerClignote->isActive());
+    EXPECT_EQ(env.sons_.noms(), QStringList({"erreur"}));
+    EXPECT_EQ(w->BoutonCour, w->ImageBtnAnnuler);
+    EXPECT_EQ(w->TitreCour, w->LblTitreMessage);
+    for (int i = 0; i < 11; ++i)
+        w->TimerClignoteTimer();
+    EXPECT_FALSE(w->TimerClignote->isActive());
+    EXPECT_FALSE(w->ImageBtnAnnuler->isHidden());
+    EXPECT_FALSE(w->LblTitreMessage->isHidden());
+    // The menus open with only the best scores and best games while a panel is open.
+    w->MenuClick();
+    EXPECT_FALSE(w->ActionAffichPlateauComplet->isVisible());
+    EXPECT_FALSE(w->ActionAide->isVisible());
+    EXPECT_TRUE(w->ActionMeilleursScores->isVisible());
+    EXPECT_TRUE(w->ActionParties->isVisible());
+    annule();
+    w->MenuClick();
+    EXPECT_TRUE(w->ActionAffichPlateauComplet->isVisible());
+}
+
+} // namespace cq::test

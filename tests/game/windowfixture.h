@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QTest>
+#include <QAction>
 #include <QTimer>
 
 #include <gtest/gtest.h>

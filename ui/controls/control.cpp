@@ -15,7 +15,14 @@ Control::Control(QWidget *parent, const QString &name, int tag) : QWidget(parent
 void Control::setColor(const QColor &color)
 {
     m_color = color;
-    setAttribute(Qt::WA_OpaquePaintEvent, color.isValid() && color.alpha() == 255);
+    setAttribute(Qt::WA_OpaquePaintEvent, color.isValid() && color.alpha() == 255 && m_radius == 0);
+    update();
+}
+
+void Control::setRadius(int radius)
+{
+    m_radius = radius;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
 }
 
@@ -24,7 +31,14 @@ void Control::paintEvent(QPaintEvent *)
     if (!m_color.isValid())
         return;
     QPainter p(this);
-    p.fillRect(rect(), m_color);
+    if (m_radius <= 0) {
+        p.fillRect(rect(), m_color);
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_color);
+    p.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
 }
 
 void Control::mousePressEvent(QMouseEvent *event)

@@ -31,6 +31,8 @@ public:
     // Background fill; an invalid colour leaves the control see-through.
     void setColor(const QColor &color);
     QColor color() const { return m_color; }
+    // Corners rounded by this radius (a shape rather than a panel).
+    void setRadius(int radius);
 
 signals:
     void mouseDown(Qt::MouseButton button);
@@ -52,6 +54,7 @@ private:
     int m_tag = 0;
     QString m_hint;
     QColor m_color;
+    int m_radius = 0;
     bool m_pressed = false;
 };
 
