@@ -47,7 +47,9 @@ void TfrmMain::ConstruitPlateau()
     CreePionsJoueur();
     CreeCasesPlateau();
     AjustePlateau();
-    if (PlateauEntierX > 0 && !isMaximized())
+    // Before the window first shows, its size is not settled yet: the view is
+    // applied then, by the activation that follows.
+    if (PlateauEntierX > 0 && !isMaximized() && m_dejaAffiche)
         ActionAffichPlateauCompletExecute();
 }
 

@@ -73,6 +73,7 @@ void TfrmMain::showEvent(QShowEvent *event)
     if (!m_dejaAffiche) {
         m_dejaAffiche = true;
         placeFenetre();
+        FormActivate();
     }
 }
 

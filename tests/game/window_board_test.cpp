@@ -282,3 +282,34 @@ TEST_F(BoardWindow, closeWritesEverySectionAndKeyInOrder)
 }
 
 } // namespace cq::test
+
+namespace cq::test {
+
+TEST_F(BoardWindow, theWholeBoardViewFitsTheBoardAndIsRememberedWhileTheSizeStays)
+{
+    env.workArea = QRect(0, 0, 1600, 900);
+    ouvre();
+    w->AffichePage(3);
+    w->ActionAffichPlateauCompletExecute();
+    EXPECT_EQ(w->frameGeometry().top(), 1);
+    EXPECT_EQ(w->frameGeometry().height(), 900 - 2);
+    EXPECT_EQ(w->PnlControles->width(), 100);
+    EXPECT_TRUE(w->PnlScrollBar->isHidden());
+    EXPECT_LE(w->PnlPlateau->height(), w->client->height());
+    EXPECT_EQ(w->PlateauEntierX, w->frameGeometry().width());
+    EXPECT_EQ(w->PlateauEntierY, w->frameGeometry().height());
+    const QSize taille = w->frameGeometry().size();
+    ferme();
+    EXPECT_TRUE(litIni().contains("PlateauEntierX=" + QByteArray::number(taille.width())));
+
+    // Kept while the window keeps that size...
+    ouvre();
+    EXPECT_EQ(w->PlateauEntierX, taille.width());
+    // ...forgotten once the player resizes it.
+    w->resize(w->width() - 40, w->height());
+    ferme();
+    EXPECT_TRUE(litIni().contains("PlateauEntierX=0\n"));
+    EXPECT_TRUE(litIni().contains("PlateauEntierY=0\n"));
+}
+
+} // namespace cq::test
