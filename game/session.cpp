@@ -61,6 +61,9 @@ void TfrmMain::DemarrePartie(bool reprise)
                           [this](int position, int code) { PlacePionCombinaison(position, code); });
         tour = 1;
         DateDebut = enJours(m_env.maintenant());
+        // The clock's panel keeps the last game's time until the first tick,
+        // but a game closed before that tick must not be stored with it.
+        DateDiff = 0;
     }
     PartieTerminee = false;
     partieEnCours = true;

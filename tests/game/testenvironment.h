@@ -13,20 +13,24 @@
 
 namespace cq::test {
 
-// A random source that plays back a script of values, then zeros.
+// A random source that plays back a script of values, then counts up (a
+// constant would make a code without repeats draw forever).
 class ScriptedRandom : public RandomSource {
 public:
     void reseed() override { ++reseeds; }
     int random(int n) override
     {
-        if (values.empty() || n <= 0)
+        if (n <= 0)
             return 0;
+        if (values.empty())
+            return suivant++ % n;
         const int v = values.front();
         values.pop_front();
         return v % n;
     }
     std::deque<int> values;
     int reseeds = 0;
+    int suivant = 0;
 };
 
 struct SonJoue {

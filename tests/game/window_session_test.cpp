@@ -352,3 +352,20 @@ TEST_F(SessionWindow, aClickBesideAnOpenPanelMakesItBlinkWithTheErrorSound)
 }
 
 } // namespace cq::test
+
+namespace cq::test {
+
+TEST_F(SessionWindow, aNewGameClosedBeforeItsFirstTickIsStoredWithItsOwnTime)
+{
+    ouvrePlateau();
+    valide();
+    tic(300);
+    clique(bouton(2));
+    confirme();
+    valide(); // a new game; its clock has not ticked yet
+    EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("00:05:00"));
+    ferme();
+    EXPECT_TRUE(litIni().contains("Temps=00:00:00"));
+}
+
+} // namespace cq::test
