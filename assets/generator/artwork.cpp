@@ -95,19 +95,19 @@ void drawSoftShadow(QPainter &p, const QRectF &ellipse, int alpha)
     p.restore();
 }
 
-void drawSphereShading(QPainter &p, const QRectF &ball)
+void drawSphereShading(QPainter &p, const QRectF &ball, double shade)
 {
     const qreal r = ball.width() / 2;
     const QPointF c = ball.center();
     p.save();
     p.setPen(Qt::NoPen);
     // Core shadow towards the lower right, the light coming from the upper left.
-    QRadialGradient shade(c - QPointF(0.25 * r, 0.3 * r), 1.35 * r);
-    shade.setColorAt(0.0, QColor(0, 0, 0, 0));
-    shade.setColorAt(0.55, QColor(0, 0, 0, 30));
-    shade.setColorAt(0.85, QColor(0, 0, 0, 120));
-    shade.setColorAt(1.0, QColor(0, 0, 0, 185));
-    p.setBrush(shade);
+    QRadialGradient body(c - QPointF(0.25 * r, 0.3 * r), 1.35 * r);
+    body.setColorAt(0.0, QColor(0, 0, 0, 0));
+    body.setColorAt(0.55, QColor(0, 0, 0, int(30 * shade)));
+    body.setColorAt(0.85, QColor(0, 0, 0, int(120 * shade)));
+    body.setColorAt(1.0, QColor(0, 0, 0, int(185 * shade)));
+    p.setBrush(body);
     p.drawEllipse(ball);
     // Light thrown back from the surface under the ball: a thin crescent.
     p.setClipRegion(QRegion(ball.toAlignedRect(), QRegion::Ellipse));

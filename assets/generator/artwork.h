@@ -33,7 +33,9 @@ void drawGoldText(QPainter &p, const QRectF &box, const QString &text, const QFo
 // A blurred ellipse of darkness, for things that stand on a surface.
 void drawSoftShadow(QPainter &p, const QRectF &ellipse, int alpha);
 // A glossy ball: shaded body, a bounce light underneath and a highlight.
-void drawSphereShading(QPainter &p, const QRectF &ball);
+// A bright colour cannot be shaded fully and still keep its brightness:
+// shade (0..1) scales the darkening.
+void drawSphereShading(QPainter &p, const QRectF &ball, double shade = 1.0);
 // A sunken round hole in a surface of the given colour.
 void drawHole(QPainter &p, const QRectF &circle, const QColor &surface);
 // A raised edge: light on the top and left, shade on the bottom and right.

@@ -65,10 +65,12 @@ double turbulence(double x, double y, int seed)
     return sum;
 }
 
-QImage marbleTexture(QSize size, const QColor &base, int seed)
+QImage marbleTexture(QSize size, const QColor &base, int seed, double shade)
 {
     QImage texture(size, QImage::Format_ARGB32_Premultiplied);
-    const QColor vein = mix(base, Qt::white, 0.55);
+    // Light veins vanish on a white ball: there the veins are grey.
+    const bool pale = base.lightness() > 200;
+    const QColor vein = pale ? scaled(base, 0.7) : mix(base, Qt::white, 0.55);
     const QColor deep = scaled(base, 0.7);
     for (int y = 0; y < size.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(texture.scanLine(y));
@@ -76,14 +78,14 @@ QImage marbleTexture(QSize size, const QColor &base, int seed)
             const double t = turbulence(x / 60.0, y / 60.0, seed);
             const double wave = std::sin((x * 0.6 + y) / 23.0 + t * 9.0);
             const double veinWeight = std::pow(1.0 - std::abs(wave), 9.0);
-            const QColor c = mix(mix(base, deep, t * 0.6), vein, veinWeight);
+            const QColor c = mix(mix(base, deep, t * 0.6 * shade), vein, veinWeight);
             line[x] = c.rgba();
         }
     }
     return texture;
 }
 
-QImage renderPeg(QSize size, const QColor &body, bool marbled, int seed)
+QImage renderPeg(QSize size, const QColor &body, bool marbled, int seed, double shade)
 {
     QImage image = canvas(size.width(), size.height());
     QPainter p(&image);
@@ -93,11 +95,11 @@ QImage renderPeg(QSize size, const QColor &body, bool marbled, int seed)
     drawSoftShadow(p, QRectF(ball.left() + 0.1 * r, ball.bottom() - 0.42 * r, 1.9 * r, 0.6 * r), 150);
     p.setPen(Qt::NoPen);
     if (marbled)
-        p.setBrush(QBrush(marbleTexture(size, body, seed)));
+        p.setBrush(QBrush(marbleTexture(size, body, seed, shade)));
     else
         p.setBrush(body);
     p.drawEllipse(ball);
-    drawSphereShading(p, ball);
+    drawSphereShading(p, ball, shade);
     return image;
 }
 
@@ -107,22 +109,40 @@ QColor clampedColour(double r, double g, double b)
     return QColor(c(r), c(g), c(b));
 }
 
+bool closeTo(const QColor &a, const QColor &b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
 // Shading darkens and the highlight lightens: adjust the body colour until
 // the picture's average lands on the target.
-QImage tunedPeg(QSize size, const QColor &target, bool marbled, int seed)
+QImage calibratedPeg(QSize size, const QColor &target, bool marbled, int seed, double shade)
 {
     double r = target.red(), g = target.green(), b = target.blue();
     QImage image;
     for (int round = 0; round < 8; ++round) {
-        image = renderPeg(size, clampedColour(r, g, b), marbled, seed);
+        image = renderPeg(size, clampedColour(r, g, b), marbled, seed, shade);
         const QColor average = averageOpaqueColour(image);
-        const int dr = target.red() - average.red(), dg = target.green() - average.green(),
-                  db = target.blue() - average.blue();
-        if (std::abs(dr) <= 1 && std::abs(dg) <= 1 && std::abs(db) <= 1)
+        if (closeTo(average, target, 1))
             break;
-        r += dr * 1.1;
-        g += dg * 1.1;
-        b += db * 1.1;
+        r += (target.red() - average.red()) * 1.1;
+        g += (target.green() - average.green()) * 1.1;
+        b += (target.blue() - average.blue()) * 1.1;
+    }
+    return image;
+}
+
+// The players know these colours from their palette, so the average colour
+// wins over depth: the brightest pegs get a lighter shading, as much as
+// their colour allows.
+QImage tunedPeg(QSize size, const QColor &target, bool marbled, int seed)
+{
+    QImage image;
+    for (double shade = 1.0; shade > 0.05; shade *= 0.75) {
+        image = calibratedPeg(size, target, marbled, seed, shade);
+        if (closeTo(averageOpaqueColour(image), target, 3))
+            break;
     }
     return image;
 }
