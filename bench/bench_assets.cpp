@@ -5,11 +5,11 @@
 
 #include "assets/imagecollection.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
-namespace {
+namespace
+{
 
 void BM_FetchBoard(benchmark::State &state)
 {
@@ -28,8 +28,8 @@ void BM_FetchBoard(benchmark::State &state)
 }
 
 BENCHMARK(BM_FetchBoard)
-    ->ArgNames({"pegs", "width"})
-    ->ArgsProduct({{4, 5, 6}, {530, 1180}})
+    ->ArgNames({ "pegs", "width" })
+    ->ArgsProduct({ { 4, 5, 6 }, { 530, 1180 } })
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

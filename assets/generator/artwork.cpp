@@ -3,17 +3,17 @@
 #include <QFontInfo>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
 
-namespace cq::art {
+namespace cq::art
+{
 
 QColor mix(const QColor &a, const QColor &b, double t)
 {
     auto lerp = [t](int x, int y) { return std::clamp(int(std::lround(x + (y - x) * t)), 0, 255); };
     return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
-                  lerp(a.alpha(), b.alpha()));
+        lerp(a.alpha(), b.alpha()));
 }
 
 QColor scaled(const QColor &c, double factor)
@@ -47,7 +47,10 @@ QFont serif(qreal pixelSize, bool bold)
     return font;
 }
 
-bool serifAvailable() { return QFontInfo(serif(20)).family().startsWith(QLatin1String("P052")); }
+bool serifAvailable()
+{
+    return QFontInfo(serif(20)).family().startsWith(QLatin1String("P052"));
+}
 
 QLinearGradient goldGradient(qreal top, qreal bottom)
 {
@@ -90,8 +93,8 @@ void drawSoftShadow(QPainter &p, const QRectF &ellipse, int alpha)
     p.translate(-ellipse.center());
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawEllipse(QRectF(ellipse.left(), ellipse.center().y() - ellipse.width() / 2, ellipse.width(),
-                         ellipse.width()));
+    p.drawEllipse(
+        QRectF(ellipse.left(), ellipse.center().y() - ellipse.width() / 2, ellipse.width(), ellipse.width()));
     p.restore();
 }
 
@@ -191,7 +194,8 @@ void drawBevel(QPainter &p, const QRectF &r, qreal width, const QColor &base, qr
     p.restore();
 }
 
-void drawEmbossed(QPainter &p, const QPainterPath &shape, const QColor &surface, qreal depth, const QBrush &face)
+void drawEmbossed(
+    QPainter &p, const QPainterPath &shape, const QColor &surface, qreal depth, const QBrush &face)
 {
     const qreal d = std::abs(depth);
     const QColor lit = scaled(surface, 1.45);

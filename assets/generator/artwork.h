@@ -4,11 +4,12 @@
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
-namespace cq::art {
+namespace cq::art
+{
 
 // The grey of the panels, which the lids and panel backgrounds share.
 inline const QColor kPanelGrey(98, 98, 98);
@@ -43,6 +44,6 @@ void drawBevel(QPainter &p, const QRectF &r, qreal width, const QColor &base, qr
 // Shape pressed into (depth < 0) or raised from (depth > 0) a surface.
 // A face brush, when given, paints the shape's top instead of the surface colour.
 void drawEmbossed(QPainter &p, const QPainterPath &shape, const QColor &surface, qreal depth,
-                  const QBrush &face = QBrush());
+    const QBrush &face = QBrush());
 
 } // namespace cq::art

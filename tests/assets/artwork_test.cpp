@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct HomeWordCase {
     const char *prefix;
@@ -14,12 +15,17 @@ struct HomeWordCase {
 };
 
 constexpr HomeWordCase kHomeWords[] = {
-    {"de", "Hilfe", "Sprache", "Spielen", "Verlassen"}, {"en", "Help", "Language", "Play", "Quit"},
-    {"es", "Ayuda", "Idioma", "Jugar", "Dejar"},        {"fr", "Aide", "Langue", "Jouer", "Quitter"},
-    {"it", "Aiuti", "Lingua", "Giocare", "Lasciare"},
+    { "de", "Hilfe", "Sprache", "Spielen", "Verlassen" },
+    { "en", "Help", "Language", "Play", "Quit" },
+    { "es", "Ayuda", "Idioma", "Jugar", "Dejar" },
+    { "fr", "Aide", "Langue", "Jouer", "Quitter" },
+    { "it", "Aiuti", "Lingua", "Giocare", "Lasciare" },
 };
 
-TEST(Artwork, TheTextFontIsInstalled) { EXPECT_TRUE(cq::art::serifAvailable()); }
+TEST(Artwork, TheTextFontIsInstalled)
+{
+    EXPECT_TRUE(cq::art::serifAvailable());
+}
 
 TEST(Artwork, EachHomeButtonCarriesTheWordOfItsLanguage)
 {
@@ -37,9 +43,9 @@ TEST(Artwork, EachHomeButtonCarriesTheWordOfItsLanguage)
 // short ones must stay large enough to read on a small window.
 TEST(Artwork, EveryWordFitsItsOvalAndStaysLegible)
 {
-    QStringList words{"OK"};
+    QStringList words { "OK" };
     for (const HomeWordCase &c : kHomeWords) {
-        for (const char *w : {c.aide, c.options, c.jouer, c.quitter})
+        for (const char *w : { c.aide, c.options, c.jouer, c.quitter })
             words << QString::fromUtf8(w);
     }
     for (const QString &word : words) {

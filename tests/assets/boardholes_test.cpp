@@ -4,11 +4,11 @@
 
 #include "assets/imagecollection.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-namespace {
+namespace
+{
 
 struct Metrics {
     int nbPions, nbRangees;
@@ -18,14 +18,18 @@ struct Metrics {
 };
 
 constexpr Metrics kBoards[] = {
-    {4, 10, 124, 3522, 218, 1498, 3597, 3960, 1287, 148},
-    {5, 12, 120, 4166, 179, 1772, 4242, 4608, 1551, 148},
-    {6, 15, 100, 5121, 208, 2030, 5198, 5499, 1815, 138},
+    { 4, 10, 124, 3522, 218, 1498, 3597, 3960, 1287, 148 },
+    { 5, 12, 120, 4166, 179, 1772, 4242, 4608, 1551, 148 },
+    { 6, 15, 100, 5121, 208, 2030, 5198, 5499, 1815, 138 },
 };
 
-void PrintTo(const Metrics &m, std::ostream *os) { *os << m.nbPions << " pegs"; }
+void PrintTo(const Metrics &m, std::ostream *os)
+{
+    *os << m.nbPions << " pegs";
+}
 
-class BoardHoles : public ::testing::TestWithParam<Metrics> {
+class BoardHoles : public ::testing::TestWithParam<Metrics>
+{
 protected:
     void SetUp() override
     {
@@ -101,6 +105,6 @@ TEST_P(BoardHoles, ThePaletteBandAndTheCursorColumnHaveNoHole)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBoard, BoardHoles, ::testing::ValuesIn(kBoards),
-                         [](const auto &info) { return "Pegs" + std::to_string(info.param.nbPions); });
+    [](const auto &info) { return "Pegs" + std::to_string(info.param.nbPions); });
 
 } // namespace

@@ -3,14 +3,13 @@
 
 #include "assets/imagecollection.h"
 
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // The smallest stand-in for the game's image control.
 struct FakeImageControl {
@@ -23,8 +22,8 @@ struct FakeImageControl {
     }
 };
 
-const char *const kUnknownNames[] = {"", "PION1A", "Pion1a", "pion11a", "pion1", "colorquesthd7",
-                                     "pion1a.png", "../images/pion1a", "images/pion1a", " pion1a"};
+const char *const kUnknownNames[] = { "", "PION1A", "Pion1a", "pion11a", "pion1", "colorquesthd7",
+    "pion1a.png", "../images/pion1a", "images/pion1a", " pion1a" };
 
 TEST(ImageCollection, UnknownNamesFindNothing)
 {
@@ -70,9 +69,15 @@ TEST(ImageCollection, BoardsDecodeAtTheAskedWidthRoundedUpToAStep)
         int width;
     };
     const Case cases[] = {
-        {"colorquesthd4", 435, 448},  {"colorquesthd4", 448, 448},   {"colorquesthd4", 449, 512},
-        {"colorquesthd4", 0, 64},     {"colorquesthd4", -20, 64},    {"colorquesthd4", 2177, 2178},
-        {"colorquesthd4", 9000, 2178}, {"colorquesthd5", 1000, 1024}, {"colorquesthd6", 1700, 1728},
+        { "colorquesthd4", 435, 448 },
+        { "colorquesthd4", 448, 448 },
+        { "colorquesthd4", 449, 512 },
+        { "colorquesthd4", 0, 64 },
+        { "colorquesthd4", -20, 64 },
+        { "colorquesthd4", 2177, 2178 },
+        { "colorquesthd4", 9000, 2178 },
+        { "colorquesthd5", 1000, 1024 },
+        { "colorquesthd6", 1700, 1728 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.target));
@@ -80,7 +85,8 @@ TEST(ImageCollection, BoardsDecodeAtTheAskedWidthRoundedUpToAStep)
         const QSize original = images.originalSize(c.name);
         const QImage board = images.board(c.name, c.target);
         EXPECT_EQ(board.width(), c.width);
-        EXPECT_EQ(board.height(), int(std::nearbyint(double(c.width) * original.height() / original.width())));
+        EXPECT_EQ(
+            board.height(), int(std::nearbyint(double(c.width) * original.height() / original.width())));
     }
 }
 
@@ -121,7 +127,7 @@ TEST(ImageCollection, BoardsByNameComeAtScreenSizeNotFullSize)
         widest = std::max(widest, int(std::ceil(screen->geometry().width() * screen->devicePixelRatio())));
     ASSERT_GT(widest, 0);
     const cq::ImageCollection images;
-    for (const char *name : {"colorquesthd4", "colorquesthd5", "colorquesthd6"}) {
+    for (const char *name : { "colorquesthd4", "colorquesthd5", "colorquesthd6" }) {
         const QImage board = images.image(name);
         EXPECT_GE(board.width(), std::min(widest, images.originalSize(name).width())) << name;
         EXPECT_LT(board.width(), std::min(widest + 64, images.originalSize(name).width() + 1)) << name;

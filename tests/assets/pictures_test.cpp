@@ -3,13 +3,12 @@
 
 #include "assets/imagecollection.h"
 
-#include <gtest/gtest.h>
-
 #include <QSet>
-
+#include <gtest/gtest.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Expected {
     QString name;
@@ -18,29 +17,38 @@ struct Expected {
 
 std::vector<Expected> expectedPictures()
 {
-    std::vector<Expected> all{
-        {"colorquesthd4", {2178, 4337}}, {"colorquesthd5", {2589, 4981}}, {"colorquesthd6", {2980, 5935}},
-        {"petit_pion_noir", {139, 150}}, {"petit_pion_blanc", {139, 150}}, {"cache4", {361, 102}},
-        {"cache5", {437, 102}},          {"cache6", {514, 102}},          {"curseur", {48, 48}},
-        {"trou", {93, 100}},             {"btn_ok_normal", {227, 177}},  {"btn_ok_actif", {227, 177}},
-        {"accueiltitre", {400, 100}},    {"fond_panneau", {673, 723}},
+    std::vector<Expected> all {
+        { "colorquesthd4", { 2178, 4337 } },
+        { "colorquesthd5", { 2589, 4981 } },
+        { "colorquesthd6", { 2980, 5935 } },
+        { "petit_pion_noir", { 139, 150 } },
+        { "petit_pion_blanc", { 139, 150 } },
+        { "cache4", { 361, 102 } },
+        { "cache5", { 437, 102 } },
+        { "cache6", { 514, 102 } },
+        { "curseur", { 48, 48 } },
+        { "trou", { 93, 100 } },
+        { "btn_ok_normal", { 227, 177 } },
+        { "btn_ok_actif", { 227, 177 } },
+        { "accueiltitre", { 400, 100 } },
+        { "fond_panneau", { 673, 723 } },
     };
     for (int k = 1; k <= 10; ++k) {
-        all.push_back({QStringLiteral("pion%1a").arg(k), {277, 299}});
-        all.push_back({QStringLiteral("pion%1b").arg(k), {277, 299}});
+        all.push_back({ QStringLiteral("pion%1a").arg(k), { 277, 299 } });
+        all.push_back({ QStringLiteral("pion%1b").arg(k), { 277, 299 } });
     }
     for (int k = 1; k <= 5; ++k)
-        all.push_back({QStringLiteral("drapeau%1").arg(k), {128, 128}});
-    for (const char *icon : {"valider", "jouer", "arreter", "options", "taille", "quitter"}) {
-        for (const char *state : {"_normal", "_actif"})
-            all.push_back({QLatin1String(icon) + QLatin1String(state), {100, 100}});
+        all.push_back({ QStringLiteral("drapeau%1").arg(k), { 128, 128 } });
+    for (const char *icon : { "valider", "jouer", "arreter", "options", "taille", "quitter" }) {
+        for (const char *state : { "_normal", "_actif" })
+            all.push_back({ QLatin1String(icon) + QLatin1String(state), { 100, 100 } });
     }
-    for (const char *lang : {"de", "en", "es", "fr", "it"}) {
-        for (const char *button : {"aide", "options", "jouer", "quitter"}) {
-            for (const char *state : {"normal", "actif"})
-                all.push_back({QStringLiteral("%1_btn_%2_%3").arg(QLatin1String(lang), QLatin1String(button),
-                                                                   QLatin1String(state)),
-                               {227, 177}});
+    for (const char *lang : { "de", "en", "es", "fr", "it" }) {
+        for (const char *button : { "aide", "options", "jouer", "quitter" }) {
+            for (const char *state : { "normal", "actif" })
+                all.push_back({ QStringLiteral("%1_btn_%2_%3")
+                                    .arg(QLatin1String(lang), QLatin1String(button), QLatin1String(state)),
+                    { 227, 177 } });
         }
     }
     return all;
@@ -52,7 +60,10 @@ const cq::ImageCollection &collection()
     return images;
 }
 
-int luminance(QRgb c) { return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000; }
+int luminance(QRgb c)
+{
+    return (qRed(c) * 299 + qGreen(c) * 587 + qBlue(c) * 114) / 1000;
+}
 
 double meanLuminance(const QImage &image, const QRect &area)
 {
@@ -117,12 +128,12 @@ TEST(Pictures, TheCollectionHoldsOnlyTheNamedPictures)
 TEST(Pictures, PegsStandOnATransparentGround)
 {
     for (int code = 1; code <= 12; ++code) {
-        for (bool luxe : {false, true}) {
+        for (bool luxe : { false, true }) {
             const QImage peg = collection().image(cq::NomImagePion(code, luxe));
             SCOPED_TRACE(cq::NomImagePion(code, luxe).toStdString());
             ASSERT_FALSE(peg.isNull());
             const int w = peg.width() - 1, h = peg.height() - 1;
-            for (QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+            for (QPoint corner : { QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h) })
                 EXPECT_EQ(qAlpha(peg.pixel(corner)), 0);
         }
     }
@@ -130,10 +141,11 @@ TEST(Pictures, PegsStandOnATransparentGround)
 
 TEST(Pictures, EveryPegShowsTheAverageColourOfItsCodeInBothSets)
 {
-    const int table[10][3] = {{245, 64, 58},  {252, 131, 23}, {251, 230, 30},  {67, 235, 69},   {50, 153, 251},
-                              {121, 70, 231}, {235, 67, 232}, {236, 234, 234}, {148, 148, 148}, {38, 38, 38}};
+    const int table[10][3]
+        = { { 245, 64, 58 }, { 252, 131, 23 }, { 251, 230, 30 }, { 67, 235, 69 }, { 50, 153, 251 },
+              { 121, 70, 231 }, { 235, 67, 232 }, { 236, 234, 234 }, { 148, 148, 148 }, { 38, 38, 38 } };
     for (int code = 1; code <= 10; ++code) {
-        for (bool luxe : {false, true}) {
+        for (bool luxe : { false, true }) {
             SCOPED_TRACE(cq::NomImagePion(code, luxe).toStdString());
             const QColor average = averageOpaqueColour(collection().image(cq::NomImagePion(code, luxe)));
             EXPECT_NEAR(average.red(), table[code - 1][0], 10);
@@ -145,23 +157,23 @@ TEST(Pictures, EveryPegShowsTheAverageColourOfItsCodeInBothSets)
 
 TEST(Pictures, KeyPegsLookTheSameInBothSetsAndColoursDiffer)
 {
-    for (int code : {11, 12}) {
+    for (int code : { 11, 12 }) {
         EXPECT_EQ(cq::NomImagePion(code, false), cq::NomImagePion(code, true));
         EXPECT_EQ(collection().image(cq::NomImagePion(code, false)),
-                  collection().image(cq::NomImagePion(code, true)));
+            collection().image(cq::NomImagePion(code, true)));
     }
     for (int code = 1; code <= 10; ++code) {
         EXPECT_NE(collection().image(cq::NomImagePion(code, false)),
-                  collection().image(cq::NomImagePion(code, true)))
+            collection().image(cq::NomImagePion(code, true)))
             << "the second set must have its own pictures, code " << code;
     }
     EXPECT_LT(meanLuminance(collection().image("petit_pion_noir"), QRect(50, 50, 40, 40)),
-              meanLuminance(collection().image("petit_pion_blanc"), QRect(50, 50, 40, 40)) - 100);
+        meanLuminance(collection().image("petit_pion_blanc"), QRect(50, 50, 40, 40)) - 100);
 }
 
 TEST(Pictures, CellCodesWithoutAPegNameNoPicture)
 {
-    for (int code : {-1, 0, 13, 100})
+    for (int code : { -1, 0, 13, 100 })
         EXPECT_TRUE(cq::NomImagePion(code, false).isEmpty()) << code;
     EXPECT_EQ(cq::NomImagePion(3, false), "pion3a");
     EXPECT_EQ(cq::NomImagePion(10, true), "pion10b");
@@ -170,9 +182,9 @@ TEST(Pictures, CellCodesWithoutAPegNameNoPicture)
 // A pressed button must look pressed: its oval lightens, around the word.
 TEST(Pictures, PressedButtonsAreBrighterThanIdleOnes)
 {
-    QStringList stems{"btn_ok", "valider", "jouer", "arreter", "options", "taille", "quitter"};
-    for (const char *lang : {"de", "en", "es", "fr", "it"}) {
-        for (const char *button : {"aide", "options", "jouer", "quitter"})
+    QStringList stems { "btn_ok", "valider", "jouer", "arreter", "options", "taille", "quitter" };
+    for (const char *lang : { "de", "en", "es", "fr", "it" }) {
+        for (const char *button : { "aide", "options", "jouer", "quitter" })
             stems << QStringLiteral("%1_btn_%2").arg(QLatin1String(lang), QLatin1String(button));
     }
     for (const QString &stem : stems) {
@@ -196,7 +208,7 @@ TEST(Pictures, OvalButtonsAreDarkInsideWithAGoldRim)
 
 TEST(Pictures, BoardsAndPanelBackgroundAreOpaque)
 {
-    for (const char *name : {"colorquesthd4", "colorquesthd5", "colorquesthd6", "fond_panneau"})
+    for (const char *name : { "colorquesthd4", "colorquesthd5", "colorquesthd6", "fond_panneau" })
         EXPECT_FALSE(collection().image(name).hasAlphaChannel()) << name;
 }
 

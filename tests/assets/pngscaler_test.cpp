@@ -2,11 +2,11 @@
 
 #include "assets/pngscaler.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-
-namespace {
+namespace
+{
 
 QByteArray pngOf(const QImage &image)
 {
@@ -21,7 +21,8 @@ QByteArray pngOf(const QImage &image)
 QImage blocks()
 {
     QImage image(4, 4, QImage::Format_RGB32);
-    const QRgb colours[2][2] = {{qRgb(200, 0, 0), qRgb(0, 100, 0)}, {qRgb(0, 0, 60), qRgb(40, 80, 120)}};
+    const QRgb colours[2][2]
+        = { { qRgb(200, 0, 0), qRgb(0, 100, 0) }, { qRgb(0, 0, 60), qRgb(40, 80, 120) } };
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x)
             image.setPixel(x, y, colours[y / 2][x / 2]);
@@ -55,7 +56,7 @@ TEST(PngScaler, FractionalStepsShareTheStraddlingPixel)
     line.setPixel(2, 0, qRgb(240, 240, 240));
     const QImage out = cq::decodePngScaled(pngOf(line), 2);
     ASSERT_EQ(out.width(), 2);
-    EXPECT_EQ(qRed(out.pixel(0, 0)), 50);  // (0 + 150 / 2) / 1.5
+    EXPECT_EQ(qRed(out.pixel(0, 0)), 50); // (0 + 150 / 2) / 1.5
     EXPECT_EQ(qRed(out.pixel(1, 0)), 210); // (150 / 2 + 240) / 1.5
 }
 
@@ -77,12 +78,12 @@ TEST(PngScaler, EveryColourTypeComesOutInItsColours)
     QImage grey(2, 2, QImage::Format_Grayscale8);
     grey.fill(90);
     QImage indexed(2, 2, QImage::Format_Indexed8);
-    indexed.setColorTable({qRgb(10, 200, 30)});
+    indexed.setColorTable({ qRgb(10, 200, 30) });
     indexed.fill(0);
     QImage deep(2, 2, QImage::Format_RGBA64);
     deep.fill(QColor(20, 40, 220));
-    const std::pair<QImage, QRgb> cases[] = {
-        {grey, qRgb(90, 90, 90)}, {indexed, qRgb(10, 200, 30)}, {deep, qRgb(20, 40, 220)}};
+    const std::pair<QImage, QRgb> cases[]
+        = { { grey, qRgb(90, 90, 90) }, { indexed, qRgb(10, 200, 30) }, { deep, qRgb(20, 40, 220) } };
     for (const auto &[image, colour] : cases) {
         const QImage out = cq::decodePngScaled(pngOf(image), 2);
         ASSERT_EQ(out.size(), QSize(2, 2));
@@ -99,14 +100,14 @@ TEST(PngScaler, SizesKeepTheProportionAndNeverEnlarge)
         QSize expected;
     };
     const Case cases[] = {
-        {{4, 3}, 2, {2, 2}},    // 1.5 rounds to 2
-        {{4, 5}, 2, {2, 2}},    // 2.5 rounds to 2
-        {{4, 7}, 2, {2, 4}},    // 3.5 rounds to 4
-        {{10, 1}, 3, {3, 1}},   // never below one row
-        {{6, 4}, 6, {6, 4}},    // the source's own size
-        {{6, 4}, 60, {6, 4}},   // never enlarged
-        {{6, 4}, 0, {1, 1}},    // at least one column
-        {{6, 4}, -5, {1, 1}},
+        { { 4, 3 }, 2, { 2, 2 } }, // 1.5 rounds to 2
+        { { 4, 5 }, 2, { 2, 2 } }, // 2.5 rounds to 2
+        { { 4, 7 }, 2, { 2, 4 } }, // 3.5 rounds to 4
+        { { 10, 1 }, 3, { 3, 1 } }, // never below one row
+        { { 6, 4 }, 6, { 6, 4 } }, // the source's own size
+        { { 6, 4 }, 60, { 6, 4 } }, // never enlarged
+        { { 6, 4 }, 0, { 1, 1 } }, // at least one column
+        { { 6, 4 }, -5, { 1, 1 } },
     };
     for (const Case &c : cases) {
         QImage image(c.source, QImage::Format_RGB32);
@@ -121,8 +122,8 @@ TEST(PngScaler, DamagedDataGivesNothing)
     const QByteArray good = pngOf(blocks());
     QByteArray corrupt = good;
     corrupt[corrupt.size() / 2] = char(corrupt[corrupt.size() / 2] ^ 0x5a);
-    const QByteArray cases[] = {QByteArray(), QByteArray("not a picture"), good.left(8), good.left(40),
-                                good.left(good.size() - 20), corrupt};
+    const QByteArray cases[] = { QByteArray(), QByteArray("not a picture"), good.left(8), good.left(40),
+        good.left(good.size() - 20), corrupt };
     for (const QByteArray &bytes : cases)
         EXPECT_TRUE(cq::decodePngScaled(bytes, 2).isNull()) << bytes.size() << " bytes";
 }

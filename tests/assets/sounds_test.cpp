@@ -4,12 +4,12 @@
 #include "assets/soundoutput.h"
 #include "assets/wavefile.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct SoundCase {
     const char *name;
@@ -20,14 +20,14 @@ struct SoundCase {
 };
 
 constexpr SoundCase kSounds[] = {
-    {"PION_LEVE", 1, 16, 2, 681},
-    {"PION_POSE", 1, 16, 2, 297},
-    {"ERREUR", 1, 16, 2, 3923},
-    {"CACHE", 2, 4, 512, 4197},
+    { "PION_LEVE", 1, 16, 2, 681 },
+    { "PION_POSE", 1, 16, 2, 297 },
+    { "ERREUR", 1, 16, 2, 3923 },
+    { "CACHE", 2, 4, 512, 4197 },
 };
 
-const char *const kUnknownSounds[] = {"", "pion", "PION_LEVE.wav", "sounds/CACHE", "../images/pion1a",
-                                      "cache ", "erreurs"};
+const char *const kUnknownSounds[]
+    = { "", "pion", "PION_LEVE.wav", "sounds/CACHE", "../images/pion1a", "cache ", "erreurs" };
 
 TEST(Sounds, EachSoundHasItsExactFormat)
 {
@@ -73,7 +73,7 @@ TEST(Sounds, EachSoundIsAudibleAndStartsAndEndsWithoutAClick)
 
 TEST(Sounds, LookupIgnoresCase)
 {
-    for (const char *spelling : {"pion_leve", "PION_LEVE", "Pion_Leve", "pIoN_lEvE"})
+    for (const char *spelling : { "pion_leve", "PION_LEVE", "Pion_Leve", "pIoN_lEvE" })
         EXPECT_EQ(cq::sonEmbarque(spelling), cq::sonEmbarque("PION_LEVE")) << spelling;
     EXPECT_FALSE(cq::sonEmbarque("cache").isEmpty());
 }
@@ -90,8 +90,8 @@ TEST(Sounds, MalformedWaveImagesAreRefused)
     QByteArray oversized = good;
     oversized[40] = char(0xff); // the data chunk claims more bytes than there are
     oversized[41] = char(0xff);
-    const QByteArray cases[] = {QByteArray(), QByteArray("RIFF"), good.left(30), good.left(44).replace(8, 4, "AVI "),
-                                oversized};
+    const QByteArray cases[]
+        = { QByteArray(), QByteArray("RIFF"), good.left(30), good.left(44).replace(8, 4, "AVI "), oversized };
     for (const QByteArray &bytes : cases) {
         EXPECT_FALSE(cq::readWaveInfo(bytes).has_value()) << bytes.size() << " bytes";
         EXPECT_FALSE(cq::decodeWave(bytes).has_value()) << bytes.size() << " bytes";
@@ -99,7 +99,8 @@ TEST(Sounds, MalformedWaveImagesAreRefused)
 }
 
 // Records what would reach the speakers.
-class RecordingOutput : public cq::EmbeddedSoundOutput {
+class RecordingOutput : public cq::EmbeddedSoundOutput
+{
 public:
     std::vector<qint64> played;
 
@@ -110,9 +111,9 @@ protected:
 TEST(SoundOutput, KnownNamesReachTheOutputWithTheirWholeSound)
 {
     RecordingOutput output;
-    for (const char *name : {"pion_leve", "pion_pose", "erreur", "cache"})
+    for (const char *name : { "pion_leve", "pion_pose", "erreur", "cache" })
         output.JoueSon(name);
-    EXPECT_EQ(output.played, (std::vector<qint64>{681, 297, 3923, 4197}));
+    EXPECT_EQ(output.played, (std::vector<qint64> { 681, 297, 3923, 4197 }));
 }
 
 TEST(SoundOutput, UnknownNamesPlayNothing)
