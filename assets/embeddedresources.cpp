@@ -1,13 +1,16 @@
 #include "assets/embeddedresources.h"
 
 #include <QResource>
-
 #include <mutex>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-static void initEmbeddedResources() { Q_INIT_RESOURCE(cqembedded); }
+static void initEmbeddedResources()
+{
+    Q_INIT_RESOURCE(cqembedded);
+}
 
-namespace cq {
+namespace cq
+{
 
 void ensureEmbeddedResources()
 {

@@ -3,7 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace cq {
+namespace cq
+{
 
 // The pictures and sounds live in a static library, whose resource
 // registration the linker would drop unless something asks for it: every

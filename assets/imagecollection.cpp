@@ -6,49 +6,63 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <algorithm>
 
-namespace cq {
-
-namespace {
-
-const QString kImageDir = QStringLiteral(":/images");
-
-// Boards are decoded to a multiple of this width, so a window resized by a
-// few pixels does not decode the board again.
-constexpr int kBoardWidthStep = 64;
-
-// Used only when no screen is known (a process without a display).
-constexpr int kFallbackScreenWidth = 1920;
-
-QString pathOf(const QString &name) { return kImageDir + QLatin1Char('/') + name + QStringLiteral(".png"); }
-
-int widestScreen()
+namespace cq
 {
-    int widest = 0;
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        for (const QScreen *screen : QGuiApplication::screens())
-            widest = std::max(widest, int(std::ceil(screen->geometry().width() * screen->devicePixelRatio())));
+
+namespace
+{
+
+    const QString kImageDir = QStringLiteral(":/images");
+
+    // Boards are decoded to a multiple of this width, so a window resized by a
+    // few pixels does not decode the board again.
+    constexpr int kBoardWidthStep = 64;
+
+    // Used only when no screen is known (a process without a display).
+    constexpr int kFallbackScreenWidth = 1920;
+
+    QString pathOf(const QString &name)
+    {
+        return kImageDir + QLatin1Char('/') + name + QStringLiteral(".png");
     }
-    return widest > 0 ? widest : kFallbackScreenWidth;
-}
+
+    int widestScreen()
+    {
+        int widest = 0;
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            for (const QScreen *screen : QGuiApplication::screens())
+                widest = std::max(
+                    widest, int(std::ceil(screen->geometry().width() * screen->devicePixelRatio())));
+        }
+        return widest > 0 ? widest : kFallbackScreenWidth;
+    }
 
 } // namespace
 
 ImageCollection::ImageCollection()
 {
     ensureEmbeddedResources();
-    const QStringList files = QDir(kImageDir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(kImageDir).entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
     for (const QString &file : files)
         m_names << file.chopped(4);
 }
 
-bool ImageCollection::isBoard(const QString &name) { return name.startsWith(QLatin1String("colorquesthd")); }
+bool ImageCollection::isBoard(const QString &name)
+{
+    return name.startsWith(QLatin1String("colorquesthd"));
+}
 
-bool ImageCollection::contains(const QString &name) const { return m_names.contains(name); }
+bool ImageCollection::contains(const QString &name) const
+{
+    return m_names.contains(name);
+}
 
-QStringList ImageCollection::names() const { return m_names; }
+QStringList ImageCollection::names() const
+{
+    return m_names;
+}
 
 QSize ImageCollection::originalSize(const QString &name) const
 {
@@ -69,8 +83,8 @@ QImage ImageCollection::image(const QString &name) const
     QImage picture = QImage::fromData(embeddedBytes(pathOf(name)), "PNG");
     if (picture.isNull())
         return {};
-    picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                : QImage::Format_RGB32);
+    picture = picture.convertToFormat(
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     m_cache.insert(name, picture);
     return picture;
 }

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QStringList>
 
-namespace cq {
+namespace cq
+{
 
 // The named pictures of the game, embedded in the executable. Pictures are
 // decoded on first use and kept; the three boards, the only large ones, are
 // decoded no larger than the board can be shown, and only one is kept.
-class ImageCollection {
+class ImageCollection
+{
 public:
     ImageCollection();
 

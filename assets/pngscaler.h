@@ -4,7 +4,8 @@
 #include <QImage>
 #include <QSize>
 
-namespace cq {
+namespace cq
+{
 
 // The pixel size written in a PNG's header; invalid when the bytes are not a PNG.
 QSize pngSize(QByteArrayView png);

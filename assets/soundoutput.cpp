@@ -10,43 +10,44 @@
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QTimer>
-
 #include <array>
 
-namespace cq {
-
-namespace {
-
-// The one table of sounds. Callers ask in lower case ("pion_pose"); the
-// resources are named in upper case. Matching against this table, never
-// building a path from the caller's text, keeps every other resource out of reach.
-constexpr std::array<const char *, 4> kSounds{"PION_LEVE", "PION_POSE", "ERREUR", "CACHE"};
-
-// A sound that cannot start or never reports its end must not hold the game.
-constexpr int kPlaybackMarginMs = 300;
-
-QString resourceName(const QString &nom)
+namespace cq
 {
-    for (const char *sound : kSounds) {
-        if (nom.compare(QLatin1String(sound), Qt::CaseInsensitive) == 0)
-            return QLatin1String(sound);
+
+namespace
+{
+
+    // The one table of sounds. Callers ask in lower case ("pion_pose"); the
+    // resources are named in upper case. Matching against this table, never
+    // building a path from the caller's text, keeps every other resource out of reach.
+    constexpr std::array<const char *, 4> kSounds { "PION_LEVE", "PION_POSE", "ERREUR", "CACHE" };
+
+    // A sound that cannot start or never reports its end must not hold the game.
+    constexpr int kPlaybackMarginMs = 300;
+
+    QString resourceName(const QString &nom)
+    {
+        for (const char *sound : kSounds) {
+            if (nom.compare(QLatin1String(sound), Qt::CaseInsensitive) == 0)
+                return QLatin1String(sound);
+        }
+        return {};
     }
-    return {};
-}
 
-QAudioFormat formatOf(const DecodedSound &son)
-{
-    QAudioFormat format;
-    format.setSampleRate(son.sampleRate);
-    format.setChannelCount(son.channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
+    QAudioFormat formatOf(const DecodedSound &son)
+    {
+        QAudioFormat format;
+        format.setSampleRate(son.sampleRate);
+        format.setChannelCount(son.channels);
+        format.setSampleFormat(QAudioFormat::Int16);
+        return format;
+    }
 
-int durationMs(const DecodedSound &son)
-{
-    return son.sampleRate > 0 ? int(son.frames() * 1000 / son.sampleRate) : 0;
-}
+    int durationMs(const DecodedSound &son)
+    {
+        return son.sampleRate > 0 ? int(son.frames() * 1000 / son.sampleRate) : 0;
+    }
 
 } // namespace
 
@@ -82,8 +83,8 @@ void EmbeddedSoundOutput::joue(const DecodedSound &son)
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(formatOf(son)))
         return;
-    QByteArray pcm(reinterpret_cast<const char *>(son.samples.data()),
-                   qsizetype(son.samples.size() * sizeof(qint16)));
+    QByteArray pcm(
+        reinterpret_cast<const char *>(son.samples.data()), qsizetype(son.samples.size() * sizeof(qint16)));
     QBuffer buffer(&pcm);
     buffer.open(QIODevice::ReadOnly);
     QAudioSink sink(device, formatOf(son));

@@ -4,13 +4,15 @@
 #include <QString>
 #include <QStringList>
 
-namespace cq {
+namespace cq
+{
 
 struct DecodedSound;
 
 // Where the game's sounds go. Callers test the no-sound option themselves and
 // ask only when it is off; tests put a recorder here.
-class SoundOutput {
+class SoundOutput
+{
 public:
     virtual ~SoundOutput() = default;
     virtual void JoueSon(const QString &nom) = 0;
@@ -19,7 +21,8 @@ public:
 // Plays one embedded sound and returns when it has finished (the longest lasts
 // about 0.2 s). Without an audio output, or for an unknown name, it returns at
 // once and silently.
-class EmbeddedSoundOutput : public SoundOutput {
+class EmbeddedSoundOutput : public SoundOutput
+{
 public:
     void JoueSon(const QString &nom) override;
 

@@ -1,67 +1,77 @@
 #include "assets/wavefile.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cstring>
+#include <sndfile.h>
 
-namespace cq {
-
-namespace {
-
-quint32 le32(const char *p)
+namespace cq
 {
-    const auto *u = reinterpret_cast<const uchar *>(p);
-    return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
-}
 
-quint16 le16(const char *p)
+namespace
 {
-    const auto *u = reinterpret_cast<const uchar *>(p);
-    return quint16(u[0] | u[1] << 8);
-}
 
-bool readFormatChunk(const char *body, qint64 size, WaveInfo &info)
-{
-    if (size < 16)
-        return false;
-    info.formatTag = le16(body);
-    info.channels = le16(body + 2);
-    info.sampleRate = int(le32(body + 4));
-    info.blockAlign = le16(body + 12);
-    info.bitsPerSample = le16(body + 14);
-    return true;
-}
+    quint32 le32(const char *p)
+    {
+        const auto *u = reinterpret_cast<const uchar *>(p);
+        return quint32(u[0]) | quint32(u[1]) << 8 | quint32(u[2]) << 16 | quint32(u[3]) << 24;
+    }
 
-// libsndfile reads from our bytes through these callbacks, so a sound is
-// decoded straight out of the executable's resources.
-struct MemoryReader {
-    QByteArrayView bytes;
-    sf_count_t pos = 0;
-};
+    quint16 le16(const char *p)
+    {
+        const auto *u = reinterpret_cast<const uchar *>(p);
+        return quint16(u[0] | u[1] << 8);
+    }
 
-sf_count_t memLength(void *user) { return static_cast<MemoryReader *>(user)->bytes.size(); }
+    bool readFormatChunk(const char *body, qint64 size, WaveInfo &info)
+    {
+        if (size < 16)
+            return false;
+        info.formatTag = le16(body);
+        info.channels = le16(body + 2);
+        info.sampleRate = int(le32(body + 4));
+        info.blockAlign = le16(body + 12);
+        info.bitsPerSample = le16(body + 14);
+        return true;
+    }
 
-sf_count_t memSeek(sf_count_t offset, int whence, void *user)
-{
-    auto *m = static_cast<MemoryReader *>(user);
-    const sf_count_t base = whence == SEEK_CUR ? m->pos : whence == SEEK_END ? m->bytes.size() : 0;
-    m->pos = std::clamp<sf_count_t>(base + offset, 0, m->bytes.size());
-    return m->pos;
-}
+    // libsndfile reads from our bytes through these callbacks, so a sound is
+    // decoded straight out of the executable's resources.
+    struct MemoryReader {
+        QByteArrayView bytes;
+        sf_count_t pos = 0;
+    };
 
-sf_count_t memRead(void *dst, sf_count_t count, void *user)
-{
-    auto *m = static_cast<MemoryReader *>(user);
-    const sf_count_t n = std::clamp<sf_count_t>(m->bytes.size() - m->pos, 0, count);
-    std::memcpy(dst, m->bytes.data() + m->pos, size_t(n));
-    m->pos += n;
-    return n;
-}
+    sf_count_t memLength(void *user)
+    {
+        return static_cast<MemoryReader *>(user)->bytes.size();
+    }
 
-sf_count_t memWrite(const void *, sf_count_t, void *) { return 0; }
+    sf_count_t memSeek(sf_count_t offset, int whence, void *user)
+    {
+        auto *m = static_cast<MemoryReader *>(user);
+        const sf_count_t base = whence == SEEK_CUR ? m->pos : whence == SEEK_END ? m->bytes.size() : 0;
+        m->pos = std::clamp<sf_count_t>(base + offset, 0, m->bytes.size());
+        return m->pos;
+    }
 
-sf_count_t memTell(void *user) { return static_cast<MemoryReader *>(user)->pos; }
+    sf_count_t memRead(void *dst, sf_count_t count, void *user)
+    {
+        auto *m = static_cast<MemoryReader *>(user);
+        const sf_count_t n = std::clamp<sf_count_t>(m->bytes.size() - m->pos, 0, count);
+        std::memcpy(dst, m->bytes.data() + m->pos, size_t(n));
+        m->pos += n;
+        return n;
+    }
+
+    sf_count_t memWrite(const void *, sf_count_t, void *)
+    {
+        return 0;
+    }
+
+    sf_count_t memTell(void *user)
+    {
+        return static_cast<MemoryReader *>(user)->pos;
+    }
 
 } // namespace
 
@@ -99,9 +109,9 @@ std::optional<DecodedSound> decodeWave(QByteArrayView wave)
     const auto header = readWaveInfo(wave);
     if (!header)
         return std::nullopt;
-    SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
-    MemoryReader reader{wave, 0};
-    SF_INFO sfInfo{};
+    SF_VIRTUAL_IO io { memLength, memSeek, memRead, memWrite, memTell };
+    MemoryReader reader { wave, 0 };
+    SF_INFO sfInfo {};
     SNDFILE *file = sf_open_virtual(&io, SFM_READ, &sfInfo, &reader);
     if (!file)
         return std::nullopt;

@@ -2,11 +2,11 @@
 
 #include <QByteArrayView>
 #include <QtGlobal>
-
 #include <optional>
 #include <vector>
 
-namespace cq {
+namespace cq
+{
 
 // What the header chunks of a RIFF WAVE image say about its sound.
 struct WaveInfo {

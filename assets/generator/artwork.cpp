@@ -3,17 +3,17 @@
 #include <QFontInfo>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
 
-namespace cq::art {
+namespace cq::art
+{
 
 QColor mix(const QColor &a, const QColor &b, double t)
 {
     auto lerp = [t](int x, int y) { return std::clamp(int(std::lround(x + (y - x) * t)), 0, 255); };
     return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
-                  lerp(a.alpha(), b.alpha()));
+        lerp(a.alpha(), b.alpha()));
 }
 
 QColor scaled(const QColor &c, double factor)
@@ -47,7 +47,10 @@ QFont serif(qreal pixelSize, bool bold)
     return font;
 }
 
-bool serifAvailable() { return QFontInfo(serif(20)).family().startsWith(QLatin1String("P052")); }
+bool serifAvailable()
+{
+    return QFontInfo(serif(20)).family().startsWith(QLatin1String("P052"));
+}
 
 QLinearGradient goldGradient(qreal top, qreal bottom)
 {
@@ -90,24 +93,24 @@ void drawSoftShadow(QPainter &p, const QRectF &ellipse, int alpha)
     p.translate(-ellipse.center());
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawEllipse(QRectF(ellipse.left(), ellipse.center().y() - ellipse.width() / 2, ellipse.width(),
-                         ellipse.width()));
+    p.drawEllipse(
+        QRectF(ellipse.left(), ellipse.center().y() - ellipse.width() / 2, ellipse.width(), ellipse.width()));
     p.restore();
 }
 
-void drawSphereShading(QPainter &p, const QRectF &ball)
+void drawSphereShading(QPainter &p, const QRectF &ball, double shade)
 {
     const qreal r = ball.width() / 2;
     const QPointF c = ball.center();
     p.save();
     p.setPen(Qt::NoPen);
     // Core shadow towards the lower right, the light coming from the upper left.
-    QRadialGradient shade(c - QPointF(0.25 * r, 0.3 * r), 1.35 * r);
-    shade.setColorAt(0.0, QColor(0, 0, 0, 0));
-    shade.setColorAt(0.55, QColor(0, 0, 0, 30));
-    shade.setColorAt(0.85, QColor(0, 0, 0, 120));
-    shade.setColorAt(1.0, QColor(0, 0, 0, 185));
-    p.setBrush(shade);
+    QRadialGradient body(c - QPointF(0.25 * r, 0.3 * r), 1.35 * r);
+    body.setColorAt(0.0, QColor(0, 0, 0, 0));
+    body.setColorAt(0.55, QColor(0, 0, 0, int(30 * shade)));
+    body.setColorAt(0.85, QColor(0, 0, 0, int(120 * shade)));
+    body.setColorAt(1.0, QColor(0, 0, 0, int(185 * shade)));
+    p.setBrush(body);
     p.drawEllipse(ball);
     // Light thrown back from the surface under the ball: a thin crescent.
     p.setClipRegion(QRegion(ball.toAlignedRect(), QRegion::Ellipse));
@@ -191,7 +194,8 @@ void drawBevel(QPainter &p, const QRectF &r, qreal width, const QColor &base, qr
     p.restore();
 }
 
-void drawEmbossed(QPainter &p, const QPainterPath &shape, const QColor &surface, qreal depth, const QBrush &face)
+void drawEmbossed(
+    QPainter &p, const QPainterPath &shape, const QColor &surface, qreal depth, const QBrush &face)
 {
     const qreal d = std::abs(depth);
     const QColor lit = scaled(surface, 1.45);

@@ -4,11 +4,12 @@
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
-#include <QPainterPath>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
-namespace cq::art {
+namespace cq::art
+{
 
 // The grey of the panels, which the lids and panel backgrounds share.
 inline const QColor kPanelGrey(98, 98, 98);
@@ -33,7 +34,9 @@ void drawGoldText(QPainter &p, const QRectF &box, const QString &text, const QFo
 // A blurred ellipse of darkness, for things that stand on a surface.
 void drawSoftShadow(QPainter &p, const QRectF &ellipse, int alpha);
 // A glossy ball: shaded body, a bounce light underneath and a highlight.
-void drawSphereShading(QPainter &p, const QRectF &ball);
+// A bright colour cannot be shaded fully and still keep its brightness:
+// shade (0..1) scales the darkening.
+void drawSphereShading(QPainter &p, const QRectF &ball, double shade = 1.0);
 // A sunken round hole in a surface of the given colour.
 void drawHole(QPainter &p, const QRectF &circle, const QColor &surface);
 // A raised edge: light on the top and left, shade on the bottom and right.
@@ -41,6 +44,6 @@ void drawBevel(QPainter &p, const QRectF &r, qreal width, const QColor &base, qr
 // Shape pressed into (depth < 0) or raised from (depth > 0) a surface.
 // A face brush, when given, paints the shape's top instead of the surface colour.
 void drawEmbossed(QPainter &p, const QPainterPath &shape, const QColor &surface, qreal depth,
-                  const QBrush &face = QBrush());
+    const QBrush &face = QBrush());
 
 } // namespace cq::art

@@ -2,7 +2,8 @@
 
 #include <QImage>
 
-namespace cq::art {
+namespace cq::art
+{
 
 // The board picture of 4, 5 or 6 pegs, at its full size.
 QImage drawBoard(int nbPions);

@@ -3,7 +3,8 @@
 #include <QRect>
 #include <QSize>
 
-namespace cq::art {
+namespace cq::art
+{
 
 // Where the pieces lie on each board picture, in its own pixels. The pieces
 // are laid over the picture by these same numbers, so every hole is drawn
@@ -26,8 +27,8 @@ struct BoardGeometry {
     static constexpr int ecartPions = 277;
     static constexpr int ecartRangees = 316;
     static constexpr int ecartResultat = 139;
-    static constexpr QSize pion{277, 297};
-    static constexpr QSize cle{138, 148};
+    static constexpr QSize pion { 277, 297 };
+    static constexpr QSize cle { 138, 148 };
 
     QRect cell(int row, int col) const;
     QRect codeCell(int col) const;

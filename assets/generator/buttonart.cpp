@@ -4,33 +4,37 @@
 
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <array>
 
-namespace cq::art {
+namespace cq::art
+{
 
-namespace {
+namespace
+{
 
-constexpr QSize kButtonSize(227, 177);
-constexpr qreal kLargestWord = 64;
-constexpr qreal kSmallestWord = 12;
+    constexpr QSize kButtonSize(227, 177);
+    constexpr qreal kLargestWord = 50;
+    constexpr qreal kSmallestWord = 12;
 
-struct HomeWords {
-    const char *prefix;
-    std::array<const char *, 4> words; // aide, options, jouer, quitter
-};
+    struct HomeWords {
+        const char *prefix;
+        std::array<const char *, 4> words; // aide, options, jouer, quitter
+    };
 
-constexpr std::array<HomeWords, 5> kHomeWords{{
-    {"de", {"Hilfe", "Sprache", "Spielen", "Verlassen"}},
-    {"en", {"Help", "Language", "Play", "Quit"}},
-    {"es", {"Ayuda", "Idioma", "Jugar", "Dejar"}},
-    {"fr", {"Aide", "Langue", "Jouer", "Quitter"}},
-    {"it", {"Aiuti", "Lingua", "Giocare", "Lasciare"}},
-}};
+    constexpr std::array<HomeWords, 5> kHomeWords { {
+        { "de", { "Hilfe", "Sprache", "Spielen", "Verlassen" } },
+        { "en", { "Help", "Language", "Play", "Quit" } },
+        { "es", { "Ayuda", "Idioma", "Jugar", "Dejar" } },
+        { "fr", { "Aide", "Langue", "Jouer", "Quitter" } },
+        { "it", { "Aiuti", "Lingua", "Giocare", "Lasciare" } },
+    } };
 
-constexpr std::array<const char *, 4> kButtons{"aide", "options", "jouer", "quitter"};
+    constexpr std::array<const char *, 4> kButtons { "aide", "options", "jouer", "quitter" };
 
-QRectF ovalRect() { return QRectF(6, 8, kButtonSize.width() - 12, kButtonSize.height() - 18); }
+    QRectF ovalRect()
+    {
+        return QRectF(6, 8, kButtonSize.width() - 12, kButtonSize.height() - 18);
+    }
 
 } // namespace
 
@@ -57,7 +61,7 @@ bool rectInsideEllipse(const QRectF &r, const QRectF &ellipse)
 {
     const QPointF c = ellipse.center();
     const qreal a = ellipse.width() / 2, b = ellipse.height() / 2;
-    for (const QPointF &corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+    for (const QPointF &corner : { r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight() }) {
         const qreal dx = (corner.x() - c.x()) / a, dy = (corner.y() - c.y()) / b;
         if (dx * dx + dy * dy > 1.0)
             return false;

@@ -5,7 +5,8 @@
 #include <QRectF>
 #include <QString>
 
-namespace cq::art {
+namespace cq::art
+{
 
 // The home buttons' words, by language prefix ("de" ... "it") and button
 // ("aide", "options", "jouer", "quitter"); empty when either is unknown.

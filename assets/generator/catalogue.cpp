@@ -7,15 +7,18 @@
 #include "assets/generator/pegart.h"
 #include "assets/generator/titleart.h"
 
-namespace cq::art {
-
-namespace {
-
-void addPair(std::vector<PictureRecipe> &out, const QString &stem, const std::function<QImage(bool)> &draw)
+namespace cq::art
 {
-    out.push_back({stem + QStringLiteral("_normal"), [draw] { return draw(false); }});
-    out.push_back({stem + QStringLiteral("_actif"), [draw] { return draw(true); }});
-}
+
+namespace
+{
+
+    void addPair(
+        std::vector<PictureRecipe> &out, const QString &stem, const std::function<QImage(bool)> &draw)
+    {
+        out.push_back({ stem + QStringLiteral("_normal"), [draw] { return draw(false); } });
+        out.push_back({ stem + QStringLiteral("_actif"), [draw] { return draw(true); } });
+    }
 
 } // namespace
 
@@ -23,31 +26,32 @@ std::vector<PictureRecipe> pictureRecipes()
 {
     std::vector<PictureRecipe> out;
     for (int n = 4; n <= 6; ++n) {
-        out.push_back({QStringLiteral("colorquesthd%1").arg(n), [n] { return drawBoard(n); }});
-        out.push_back({QStringLiteral("cache%1").arg(n), [n] { return drawShield(n); }});
+        out.push_back({ QStringLiteral("colorquesthd%1").arg(n), [n] { return drawBoard(n); } });
+        out.push_back({ QStringLiteral("cache%1").arg(n), [n] { return drawShield(n); } });
     }
     for (int code = 1; code <= 10; ++code) {
-        out.push_back({QStringLiteral("pion%1a").arg(code), [code] { return drawPeg(code, false); }});
-        out.push_back({QStringLiteral("pion%1b").arg(code), [code] { return drawPeg(code, true); }});
+        out.push_back({ QStringLiteral("pion%1a").arg(code), [code] { return drawPeg(code, false); } });
+        out.push_back({ QStringLiteral("pion%1b").arg(code), [code] { return drawPeg(code, true); } });
     }
     for (int k = 1; k <= 5; ++k)
-        out.push_back({QStringLiteral("drapeau%1").arg(k), [k] { return drawFlag(k); }});
-    out.push_back({QStringLiteral("petit_pion_noir"), [] { return drawKeyPeg(false); }});
-    out.push_back({QStringLiteral("petit_pion_blanc"), [] { return drawKeyPeg(true); }});
-    out.push_back({QStringLiteral("trou"), drawChoiceHole});
-    out.push_back({QStringLiteral("curseur"), drawCursor});
-    out.push_back({QStringLiteral("accueiltitre"), drawTitle});
-    out.push_back({QStringLiteral("fond_panneau"), drawPanelBackground});
-    for (const char *stem : {"valider", "jouer", "arreter", "options", "taille", "quitter"}) {
+        out.push_back({ QStringLiteral("drapeau%1").arg(k), [k] { return drawFlag(k); } });
+    out.push_back({ QStringLiteral("petit_pion_noir"), [] { return drawKeyPeg(false); } });
+    out.push_back({ QStringLiteral("petit_pion_blanc"), [] { return drawKeyPeg(true); } });
+    out.push_back({ QStringLiteral("trou"), drawChoiceHole });
+    out.push_back({ QStringLiteral("curseur"), drawCursor });
+    out.push_back({ QStringLiteral("accueiltitre"), drawTitle });
+    out.push_back({ QStringLiteral("fond_panneau"), drawPanelBackground });
+    for (const char *stem : { "valider", "jouer", "arreter", "options", "taille", "quitter" }) {
         const QString s = QLatin1String(stem);
         addPair(out, s, [s](bool pressed) { return drawIcon(s, pressed); });
     }
-    addPair(out, QStringLiteral("btn_ok"), [](bool pressed) { return drawOvalButton(QStringLiteral("OK"), pressed); });
-    for (const char *prefix : {"de", "en", "es", "fr", "it"}) {
-        for (const char *button : {"aide", "options", "jouer", "quitter"}) {
+    addPair(out, QStringLiteral("btn_ok"),
+        [](bool pressed) { return drawOvalButton(QStringLiteral("OK"), pressed); });
+    for (const char *prefix : { "de", "en", "es", "fr", "it" }) {
+        for (const char *button : { "aide", "options", "jouer", "quitter" }) {
             const QString word = homeWord(QLatin1String(prefix), QLatin1String(button));
             addPair(out, QStringLiteral("%1_btn_%2").arg(QLatin1String(prefix), QLatin1String(button)),
-                    [word](bool pressed) { return drawOvalButton(word, pressed); });
+                [word](bool pressed) { return drawOvalButton(word, pressed); });
         }
     }
     return out;

@@ -2,11 +2,11 @@
 
 #include <QImage>
 #include <QString>
-
 #include <functional>
 #include <vector>
 
-namespace cq::art {
+namespace cq::art
+{
 
 struct PictureRecipe {
     QString name;

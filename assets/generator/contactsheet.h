@@ -2,11 +2,11 @@
 
 #include <QImage>
 #include <QString>
-
 #include <utility>
 #include <vector>
 
-namespace cq::art {
+namespace cq::art
+{
 
 // One sheet showing every picture with its name, small pictures at their own
 // size on a checked ground (so transparency shows), boards shrunk, and

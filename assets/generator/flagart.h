@@ -2,7 +2,8 @@
 
 #include <QImage>
 
-namespace cq::art {
+namespace cq::art
+{
 
 // The flag of language 1..5 (Germany, United Kingdom, Spain, France, Italy),
 // 128 x 128, a gently waving cloth on a transparent ground. Null otherwise.

@@ -3,7 +3,8 @@
 #include <QImage>
 #include <QString>
 
-namespace cq::art {
+namespace cq::art
+{
 
 // The round 100 x 100 icons of the control column, by picture stem
 // ("valider", "jouer", "arreter", "options", "taille", "quitter"); pressed is

@@ -4,19 +4,19 @@
 // NAME lists what the build expects; any difference from what this program
 // draws is an error, so the two lists can never drift apart unnoticed.
 
+#include "assets/generator/artwork.h"
 #include "assets/generator/catalogue.h"
 #include "assets/generator/contactsheet.h"
-#include "assets/generator/artwork.h"
 #include "assets/generator/soundsynth.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSet>
-
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 bool sameNames(const QStringList &expected, const QStringList &made)
 {
@@ -79,7 +79,8 @@ int main(int argc, char **argv)
         return 2;
     }
     if (!cq::art::serifAvailable()) {
-        std::fprintf(stderr, "cqassetgen: the serif font P052 is missing (Debian package fonts-urw-base35)\n");
+        std::fprintf(
+            stderr, "cqassetgen: the serif font P052 is missing (Debian package fonts-urw-base35)\n");
         return 1;
     }
     const QString dir = args.first();

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QImage>
 
-namespace cq::art {
+namespace cq::art
+{
 
 // The average colour each peg picture must show, by cell code 1..10.
 QColor pegColour(int code);

@@ -2,10 +2,10 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <vector>
 
-namespace cq::art {
+namespace cq::art
+{
 
 constexpr int kSampleRate = 22050;
 

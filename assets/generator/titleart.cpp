@@ -3,7 +3,8 @@
 #include "assets/generator/artwork.h"
 #include "assets/generator/pegart.h"
 
-namespace cq::art {
+namespace cq::art
+{
 
 QImage drawTitle()
 {

@@ -2,7 +2,8 @@
 
 #include <QImage>
 
-namespace cq::art {
+namespace cq::art
+{
 
 // The home page's title (400 x 100): the game's name in gold over the ten
 // peg colours.

@@ -1,0 +1,143 @@
+// Lookup by name, the decoding sizes of the boards and their cache, and the
+// loading of a picture into a control.
+
+#include "assets/imagecollection.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The smallest stand-in for the game's image control.
+struct FakeImageControl {
+    QImage picture;
+    int changes = 0;
+    void setPicture(const QImage &p)
+    {
+        picture = p;
+        ++changes;
+    }
+};
+
+const char *const kUnknownNames[] = { "", "PION1A", "Pion1a", "pion11a", "pion1", "colorquesthd7",
+    "pion1a.png", "../images/pion1a", "images/pion1a", " pion1a" };
+
+TEST(ImageCollection, UnknownNamesFindNothing)
+{
+    const cq::ImageCollection images;
+    for (const char *name : kUnknownNames) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(images.contains(name));
+        EXPECT_FALSE(images.originalSize(name).isValid());
+        EXPECT_TRUE(images.image(name).isNull());
+        EXPECT_TRUE(images.board(name, 500).isNull());
+    }
+}
+
+TEST(ImageCollection, ChargeImageLeavesTheControlAsItWasForAnUnknownName)
+{
+    const cq::ImageCollection images;
+    FakeImageControl control;
+    ASSERT_TRUE(cq::ChargeImage(images, control, "pion3a"));
+    const QImage before = control.picture;
+    for (const char *name : kUnknownNames) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(cq::ChargeImage(images, control, name));
+        EXPECT_EQ(control.changes, 1);
+        EXPECT_EQ(control.picture.cacheKey(), before.cacheKey());
+    }
+}
+
+TEST(ImageCollection, ChargeImageReplacesThePictureForAKnownName)
+{
+    const cq::ImageCollection images;
+    FakeImageControl control;
+    ASSERT_TRUE(cq::ChargeImage(images, control, "pion3a"));
+    ASSERT_TRUE(cq::ChargeImage(images, control, "jouer_actif"));
+    EXPECT_EQ(control.picture.size(), QSize(100, 100));
+    EXPECT_EQ(control.changes, 2);
+}
+
+TEST(ImageCollection, BoardsDecodeAtTheAskedWidthRoundedUpToAStep)
+{
+    struct Case {
+        const char *name;
+        int target;
+        int width;
+    };
+    const Case cases[] = {
+        { "colorquesthd4", 435, 448 },
+        { "colorquesthd4", 448, 448 },
+        { "colorquesthd4", 449, 512 },
+        { "colorquesthd4", 0, 64 },
+        { "colorquesthd4", -20, 64 },
+        { "colorquesthd4", 2177, 2178 },
+        { "colorquesthd4", 9000, 2178 },
+        { "colorquesthd5", 1000, 1024 },
+        { "colorquesthd6", 1700, 1728 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.target));
+        const cq::ImageCollection images;
+        const QSize original = images.originalSize(c.name);
+        const QImage board = images.board(c.name, c.target);
+        EXPECT_EQ(board.width(), c.width);
+        EXPECT_EQ(
+            board.height(), int(std::nearbyint(double(c.width) * original.height() / original.width())));
+    }
+}
+
+TEST(ImageCollection, ABoardIsDecodedAgainOnlyWhenALargerWidthIsAsked)
+{
+    const cq::ImageCollection images;
+    const QImage first = images.board("colorquesthd5", 600);
+    EXPECT_EQ(images.board("colorquesthd5", 300).cacheKey(), first.cacheKey());
+    EXPECT_EQ(images.board("colorquesthd5", 640).cacheKey(), first.cacheKey());
+    const QImage larger = images.board("colorquesthd5", 900);
+    EXPECT_NE(larger.cacheKey(), first.cacheKey());
+    EXPECT_EQ(larger.width(), 960);
+    EXPECT_EQ(images.board("colorquesthd5", 600).width(), 960);
+}
+
+// Only one board is kept: after another board, the first one is decoded anew.
+TEST(ImageCollection, FetchingAnotherBoardLetsThePreviousOneGo)
+{
+    const cq::ImageCollection images;
+    const qint64 first = images.board("colorquesthd4", 500).cacheKey();
+    images.board("colorquesthd6", 500);
+    EXPECT_NE(images.board("colorquesthd4", 500).cacheKey(), first);
+}
+
+TEST(ImageCollection, BoardIsOnlyForBoardPictures)
+{
+    const cq::ImageCollection images;
+    EXPECT_TRUE(images.board("pion1a", 100).isNull());
+    EXPECT_TRUE(images.board("accueiltitre", 100).isNull());
+}
+
+// A board picture at full size would cost tens of megabytes: by name it comes
+// no wider than the widest screen (to the next step), never at full size.
+TEST(ImageCollection, BoardsByNameComeAtScreenSizeNotFullSize)
+{
+    int widest = 0;
+    for (const QScreen *screen : QGuiApplication::screens())
+        widest = std::max(widest, int(std::ceil(screen->geometry().width() * screen->devicePixelRatio())));
+    ASSERT_GT(widest, 0);
+    const cq::ImageCollection images;
+    for (const char *name : { "colorquesthd4", "colorquesthd5", "colorquesthd6" }) {
+        const QImage board = images.image(name);
+        EXPECT_GE(board.width(), std::min(widest, images.originalSize(name).width())) << name;
+        EXPECT_LT(board.width(), std::min(widest + 64, images.originalSize(name).width() + 1)) << name;
+    }
+}
+
+TEST(ImageCollection, PicturesAreDecodedOnceAndShared)
+{
+    const cq::ImageCollection images;
+    EXPECT_EQ(images.image("drapeau2").cacheKey(), images.image("drapeau2").cacheKey());
+}
+
+} // namespace
