@@ -42,6 +42,12 @@ namespace
             q.value(first + 6).toString() };
     }
 
+    // A null QString binds as SQL NULL; an empty e-mail address is text all the same.
+    QString notNull(const QString &text)
+    {
+        return text.isNull() ? QStringLiteral("") : text;
+    }
+
     void place(BestPair &pair, int critere, BestScore best)
     {
         if (critere == int(Criterion::Time))
@@ -158,7 +164,8 @@ SubmitOutcome SqlScoreStore::submit(const Submission &s, const QString &date)
 {
     auto &query = s.criterion == Criterion::Time ? m_submitTime : m_submitTries;
     QVariantList values = keyValues(s.key);
-    values << int(s.criterion) << s.pseudo << s.email << date << s.temps << s.nbCoups << s.partie;
+    values << int(s.criterion) << notNull(s.pseudo) << notNull(s.email) << notNull(date) << s.temps
+           << s.nbCoups << notNull(s.partie);
     if (!execWithRetry(query, values))
         return SubmitOutcome::Failed;
     const bool stored = query->numRowsAffected() > 0;
