@@ -31,11 +31,13 @@ namespace
             + "&trous=0&partie=" + QByteArray::fromStdString(partie);
     }
 
-    class HandlersTest : public ::testing::Test
+    class HandlersTest : public ::testing::TestWithParam<test::StoreFixture::Backend>
     {
     protected:
         void SetUp() override
         {
+            if (!m_fixture.available())
+                GTEST_SKIP() << "no PostgreSQL server (set CQ_TEST_POSTGRES_URL)";
             m_store = m_fixture.open();
             ASSERT_NE(m_store, nullptr);
             m_config.version = QStringLiteral("1.1");
@@ -76,7 +78,7 @@ namespace
         ServerConfig m_config;
     };
 
-    TEST_F(HandlersTest, AnswersTheVersionAndTheHomePage)
+    TEST_P(HandlersTest, AnswersTheVersionAndTheHomePage)
     {
         EXPECT_EQ(lineWith(get("/cqroyale/cqroyale_sendversion.php").body, QStringLiteral("version:")),
             QStringLiteral("version:1.1"));
@@ -86,7 +88,7 @@ namespace
         EXPECT_EQ(get("/cqroyale/cqroyale_sendversion.php", "POST").status, 405);
     }
 
-    TEST_F(HandlersTest, ScoreCheckFollowsWhatIsStored)
+    TEST_P(HandlersTest, ScoreCheckFollowsWhatIsStored)
     {
         EXPECT_EQ(check(100, 5), QStringLiteral("pasdescore"));
         // The game sends an empty e-mail address when the player gives none.
@@ -98,7 +100,7 @@ namespace
         EXPECT_EQ(check(99, 3), QStringLiteral("tempsbest nbcoupsbest"));
     }
 
-    TEST_F(HandlersTest, BestScoreComesBackWithAnAwkwardNicknameAndAMaskedEmail)
+    TEST_P(HandlersTest, BestScoreComesBackWithAnAwkwardNicknameAndAMaskedEmail)
     {
         EXPECT_TRUE(get("/cqroyale/cqroyale_recupere_scores.php?" + kCategory + "&temps_nbcoups=0")
                         .body.contains("pasdemeilleurscore"));
@@ -114,7 +116,7 @@ namespace
         EXPECT_TRUE(bestLine(1).isEmpty());
     }
 
-    TEST_F(HandlersTest, UpdateKeepsABetterStoredBest)
+    TEST_P(HandlersTest, UpdateKeepsABetterStoredBest)
     {
         ASSERT_EQ(submit(QStringLiteral("first"), 50, 4, 0).status, 200);
         for (const auto &[pseudo, temps] : { std::pair { "slower", 51 }, std::pair { "equal", 50 } })
@@ -125,7 +127,7 @@ namespace
         EXPECT_EQ(readBestLine(bestLine(0)).value(0), QStringLiteral("faster"));
     }
 
-    TEST_F(HandlersTest, ForgedRecordIsRefusedAndStoresNothing)
+    TEST_P(HandlersTest, ForgedRecordIsRefusedAndStoresNothing)
     {
         const std::string won = wonRecord(kKey, 4);
         const QByteArray targets[] = {
@@ -140,7 +142,7 @@ namespace
     }
 
     // Each key of the insert request gets each hostile value; none may store anything.
-    TEST_F(HandlersTest, HostileValuesInAnyKeyChangeNothing)
+    TEST_P(HandlersTest, HostileValuesInAnyKeyChangeNothing)
     {
         const QByteArray base
             = submitTarget("cqroyale_insert_score.php", QStringLiteral("ok"), 10, 3, 0, wonRecord(kKey, 3));
@@ -172,7 +174,7 @@ namespace
         EXPECT_EQ(check(10, 3), QStringLiteral("nbcoupsvide"));
     }
 
-    TEST_F(HandlersTest, StrayPercentAnywhereRefusesTheWholeQuery)
+    TEST_P(HandlersTest, StrayPercentAnywhereRefusesTheWholeQuery)
     {
         EXPECT_EQ(
             get("/cqroyale/cqroyale_meilleur_temps.php?" + kCategory + "&nbcoups=3&temps=5%").status, 400);
@@ -180,7 +182,7 @@ namespace
         EXPECT_EQ(get("/cqroyale/cqroyale_affiche_scores.php?lang=%66r").status, 200);
     }
 
-    TEST_F(HandlersTest, ServesTheDownloadAndItsSignatureFromTheConfiguredFolder)
+    TEST_P(HandlersTest, ServesTheDownloadAndItsSignatureFromTheConfiguredFolder)
     {
         EXPECT_EQ(get("/cqroyale/telechargement/CQRoyale.exe").status, 404);
         for (const char *name : { "CQRoyale.exe", "CQRoyale.exe.sig" }) {
@@ -197,7 +199,7 @@ namespace
         EXPECT_EQ(get("/cqroyale/telechargement/..%2Fscores.db").status, 404);
     }
 
-    TEST_F(HandlersTest, ScoreTablePageNeedsAKnownLanguage)
+    TEST_P(HandlersTest, ScoreTablePageNeedsAKnownLanguage)
     {
         ASSERT_EQ(submit(QStringLiteral("Zoë"), 10, 3).status, 200);
         const Reply fr = get("/cqroyale/cqroyale_affiche_scores.php?lang=fr");
@@ -207,6 +209,10 @@ namespace
         EXPECT_EQ(get("/cqroyale/cqroyale_affiche_scores.php?lang=xx").status, 400);
         EXPECT_EQ(get("/cqroyale/cqroyale_affiche_scores.php").status, 400);
     }
+
+    INSTANTIATE_TEST_SUITE_P(Backends, HandlersTest,
+        ::testing::Values(test::StoreFixture::Backend::Sqlite, test::StoreFixture::Backend::Postgres),
+        [](const auto &info) { return std::string(test::backendName(info.param)); });
 
 } // namespace
 } // namespace cq
