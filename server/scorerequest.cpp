@@ -3,6 +3,7 @@
 #include "game/gamemodel.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <initializer_list>
 
 namespace cq

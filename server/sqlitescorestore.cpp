@@ -1,5 +1,6 @@
 #include "sqlitescorestore.h"
 
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -36,6 +37,16 @@ bool SqliteScoreStore::configure(QString *error)
         }
     }
     return true;
+}
+
+SubmitOutcome SqliteScoreStore::submit(const Submission &s, const QString &date)
+{
+    // SQLite takes one writer at a time and makes the others poll for the lock
+    // with growing sleeps; queueing the workers' writes here is fairer and far
+    // quicker. Several processes on one file are not a supported setup.
+    static QMutex writer;
+    QMutexLocker lock(&writer);
+    return SqlScoreStore::submit(s, date);
 }
 
 QStringList SqliteScoreStore::migrationBegin() const

@@ -12,6 +12,8 @@ public:
     static std::unique_ptr<SqliteScoreStore> open(
         const QString &file, const QString &connectionName, QString *error);
 
+    SubmitOutcome submit(const Submission &s, const QString &date) override;
+
 protected:
     bool configure(QString *error) override;
     QStringList migrationBegin() const override;
