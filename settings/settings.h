@@ -20,6 +20,7 @@ struct Settings {
     int tour = 0;
     int PlateauEntierX = 0, PlateauEntierY = 0, left = -1, top = -1, width = 0, height = 0;
     bool PleinEcran = false;
+    bool operator==(const Settings &) const = default;
 };
 
 // Every value with its default; nothing is corrected here.

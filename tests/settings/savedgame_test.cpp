@@ -1,0 +1,257 @@
+#include "settings/savedgame.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace
+{
+
+constexpr double kSeconde = 1.0 / 86400;
+
+cq::GameModel partieDeCategorie(int indexJeu)
+{
+    cq::GameModel m;
+    const auto c = cq::categorieDe(indexJeu).value();
+    m.indexJeu = indexJeu;
+    m.nbPions = c.nbPions;
+    m.nbCouleurs = c.nbCouleurs;
+    m.nbRangees = c.nbRangees;
+    return m;
+}
+
+// A 4-peg game closed on row 3 with pegs in columns 1 and 2 of that row.
+cq::GameModel partieInterrompue()
+{
+    cq::GameModel m = partieDeCategorie(1);
+    m.partieEnCours = true;
+    m.tour = 3;
+    m.combinaison = { 0, 6, 2, 0, 5 };
+    m.partie[1] = { 0, 1, 2, 3, 4, 11, 12, 0, 0 };
+    m.partie[2] = { 0, 6, 5, 4, 3, 12, 12, 0, 0 };
+    m.coup = { 0, 3, 4 };
+    m.DateDiff = 600 * kSeconde;
+    return m;
+}
+
+TEST(LettresCode, ElevenDistinctLowerCaseLetters)
+{
+    ASSERT_EQ(cq::kLettresCode.size(), 11u);
+    EXPECT_TRUE(std::all_of(
+        cq::kLettresCode.begin(), cq::kLettresCode.end(), [](char l) { return l >= 'a' && l <= 'z'; }));
+    EXPECT_EQ(std::set<char>(cq::kLettresCode.begin(), cq::kLettresCode.end()).size(), 11u);
+}
+
+TEST(ValeurRangee, WritesEachCellAsItsCodePlusTenInTwoDigits)
+{
+    struct Cas {
+        const char *nom;
+        bool partieEnCours;
+        int r;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        { "a validated row with its key pegs", true, 1, "1112131421221010" },
+        { "the current row keeps its unvalidated try", true, 3, "1314101010101010" },
+        { "a row not played yet", true, 4, "1010101010101010" },
+        { "the current row of a finished game comes from the board record", false, 3, "1010101010101010" },
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        cq::GameModel m = partieInterrompue();
+        m.partieEnCours = c.partieEnCours;
+        EXPECT_EQ(cq::ValeurRangee(m, c.r), c.attendu);
+    }
+}
+
+TEST(ValeurRangee, ASixPegRowUsesAllTwelveCells)
+{
+    cq::GameModel m = partieDeCategorie(6);
+    m.partie[15] = { 0, 10, 9, 8, 7, 6, 5, 11, 11, 11, 11, 12, 12 };
+    EXPECT_EQ(cq::ValeurRangee(m, 15), "201918171615212121212222");
+}
+
+TEST(LitValeurRangee, ReadsEveryCellOfAWellFormedValue)
+{
+    cq::Rangee cells {};
+    ASSERT_TRUE(cq::LitValeurRangee("1112131421221010", 4, cells));
+    EXPECT_EQ(cells, (cq::Rangee { 0, 1, 2, 3, 4, 11, 12, 0, 0 }));
+    ASSERT_TRUE(cq::LitValeurRangee("201918171615212121212222", 6, cells));
+    EXPECT_EQ(cells, (cq::Rangee { 0, 10, 9, 8, 7, 6, 5, 11, 11, 11, 11, 12, 12 }));
+}
+
+TEST(LitValeurRangee, IgnoresAMalformedValueWhole)
+{
+    const char *valeurs[] = {
+        "",
+        "111213142122101", // one digit short
+        "11121314212210101", // one digit long
+        "11121314212210101011121314", // a longer board's row
+        "1112131421221x10",
+        "1112131421 21010",
+        "-112131421221010",
+        "0912131421221010", // below the empty cell
+        "1112131421221023", // above the white key peg
+        "1112131421229910",
+    };
+    for (const char *v : valeurs) {
+        cq::Rangee cells {};
+        cells[1] = 7;
+        cells[8] = 12;
+        EXPECT_FALSE(cq::LitValeurRangee(v, 4, cells)) << '"' << v << '"';
+        EXPECT_EQ(cells, (cq::Rangee { 0, 7, 0, 0, 0, 0, 0, 0, 12 })) << '"' << v << '"';
+    }
+}
+
+TEST(CodeEnLettres, EveryValueReadsBackThroughTheTable)
+{
+    cq::Code c {};
+    for (int debut = 0; debut <= 10; ++debut) {
+        for (int p = 1; p <= 6; ++p)
+            c[p] = (debut + p) % 11;
+        const std::string lettres = cq::CodeEnLettres(c, 6);
+        ASSERT_EQ(lettres.size(), 6u);
+        cq::Code relu {};
+        cq::LettresEnCode(lettres, 6, relu);
+        EXPECT_EQ(relu, c);
+    }
+}
+
+TEST(CodeEnLettres, AnUnknownValueIsWrittenOutsideTheTableAndReadsBackUnknown)
+{
+    const cq::Code c { 0, -1, 3, 11, 2 };
+    const std::string lettres = cq::CodeEnLettres(c, 4);
+    EXPECT_EQ(lettres[0], '-');
+    EXPECT_EQ(lettres[2], '-');
+    cq::Code relu {};
+    cq::LettresEnCode(lettres, 4, relu);
+    EXPECT_EQ(relu, (cq::Code { 0, -1, 3, -1, 2 }));
+}
+
+TEST(LettresEnCode, ReadsNoMoreThanTheCodeLengthAndMarksUnknownLetters)
+{
+    const std::string l(cq::kLettresCode);
+    struct Cas {
+        const char *nom;
+        std::string lettres;
+        int nbPions;
+        cq::Code attendu;
+    };
+    const Cas cas[] = {
+        { "exact length", l.substr(1, 4), 4, { 9, 1, 2, 3, 4, 9, 9 } },
+        { "longer than the code", l, 4, { 9, 0, 1, 2, 3, 9, 9 } },
+        { "longer than six letters", l, 6, { 9, 0, 1, 2, 3, 4, 5 } },
+        { "shorter than the code", l.substr(10, 1) + l.substr(0, 1), 5, { 9, 10, 0, 9, 9, 9, 9 } },
+        { "empty", "", 4, { 9, 9, 9, 9, 9, 9, 9 } },
+        { "letters outside the table", std::string("A") + l[3] + "?" + '\0', 4, { 9, -1, 3, -1, -1, 9, 9 } },
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        cq::Code code;
+        code.fill(9);
+        cq::LettresEnCode(c.lettres, c.nbPions, code);
+        EXPECT_EQ(code, c.attendu);
+    }
+}
+
+TEST(EcritPartieEnCours, WritesTheSectionKeysInOrder)
+{
+    cq::IniFile ini;
+    cq::EcritPartieEnCours(ini, partieInterrompue());
+    const std::string l(cq::kLettresCode);
+    std::string attendu = "[Partie en cours]\nPartie en cours=1\nTour=3\nTemps=00:10:00\n"
+                          "Tour00=1112131421221010\nTour01=1615141322221010\nTour02=1314101010101010\n";
+    for (int r = 3; r <= 9; ++r)
+        attendu += "Tour0" + std::to_string(r) + "=1010101010101010\n";
+    attendu += "Combinaison=" + l.substr(6, 1) + l.substr(2, 1) + l.substr(0, 1) + l.substr(5, 1) + "\n";
+    EXPECT_EQ(ini.text(), attendu);
+}
+
+TEST(EcritPartieEnCours, LeavesNoRowOfAnEarlierLongerBoard)
+{
+    cq::IniFile ini;
+    cq::EcritPartieEnCours(ini, partieDeCategorie(6));
+    ini.writeString("Partie en cours", "Autre", "x");
+    cq::EcritPartieEnCours(ini, partieDeCategorie(3));
+    EXPECT_TRUE(ini.value("Partie en cours", "Tour11"));
+    for (const char *cle : { "Tour12", "Tour13", "Tour14", "Autre" })
+        EXPECT_FALSE(ini.value("Partie en cours", cle)) << cle;
+}
+
+TEST(LitPartieEnCours, ARunningGameComesBackWithItsTryItsCodeAndItsTime)
+{
+    const cq::GameModel avant = partieInterrompue();
+    cq::IniFile ini;
+    cq::EcritPartieEnCours(ini, avant);
+
+    cq::GameModel apres = partieDeCategorie(1);
+    apres.partieEnCours = true;
+    apres.tour = 3;
+    const double temps = cq::LitPartieEnCours(ini, apres);
+
+    EXPECT_EQ(apres.partie, avant.partie);
+    EXPECT_EQ(apres.coup, avant.coup);
+    EXPECT_EQ(apres.combinaison, avant.combinaison);
+    EXPECT_NEAR(temps, 600 * kSeconde, 1e-9);
+    // The last code read, the last key cell of the last row, is left in the scratch colour.
+    EXPECT_EQ(apres.couleur, 0);
+}
+
+TEST(LitPartieEnCours, AFinishedGameComesBackWholeOnTheBoardRecord)
+{
+    cq::GameModel avant = partieDeCategorie(5);
+    avant.tour = 15;
+    avant.combinaison = { 0, 1, 2, 3, 4, 5, 6 };
+    for (int r = 1; r <= 15; ++r)
+        avant.partie[r] = { 0, r % 9, 1, 2, 3, 4, 5, 11, 11, 12, 0, 0, 0 };
+    avant.partie[15][12] = 12;
+    avant.DateDiff = 1 + 3725 * kSeconde;
+    cq::IniFile ini;
+    cq::EcritPartieEnCours(ini, avant);
+
+    cq::GameModel apres = partieDeCategorie(5);
+    apres.tour = 15;
+    const double temps = cq::LitPartieEnCours(ini, apres);
+
+    EXPECT_EQ(apres.partie, avant.partie);
+    EXPECT_EQ(apres.coup, cq::Code {});
+    EXPECT_EQ(apres.combinaison, avant.combinaison);
+    // Whole days of play are not stored.
+    EXPECT_NEAR(temps, 3725 * kSeconde, 1e-9);
+    EXPECT_EQ(apres.couleur, 12);
+}
+
+TEST(LitPartieEnCours, DamagedValuesAreIgnoredAndMissingOnesLeaveTheModelEmpty)
+{
+    cq::IniFile ini;
+    const std::string l(cq::kLettresCode);
+    ini.writeString("Partie en cours", "Tour00", "1112131421221010");
+    ini.writeString("Partie en cours", "Tour01", "11121314212210");
+    ini.writeString("Partie en cours", "Tour02", "111213142122101x");
+    ini.writeString("Partie en cours", "Tour03", "1112131421221010111213142122101011121314");
+    ini.writeString("Partie en cours", "Combinaison", l.substr(3, 1) + "Z" + l + l);
+    struct Cas {
+        const char *temps;
+        double attendu;
+    };
+    for (const Cas &c : { Cas { "bientot", 0 }, Cas { "24:00:00", 0 }, Cas { "00:-01:00", 0 },
+             Cas { "23:59:59", 86399 * kSeconde } }) {
+        SCOPED_TRACE(c.temps);
+        ini.writeString("Partie en cours", "Temps", c.temps);
+        cq::GameModel m = partieDeCategorie(1);
+        EXPECT_NEAR(cq::LitPartieEnCours(ini, m), c.attendu, 1e-9);
+        EXPECT_EQ(m.partie[1], (cq::Rangee { 0, 1, 2, 3, 4, 11, 12, 0, 0 }));
+        for (int r = 2; r <= 15; ++r)
+            EXPECT_EQ(m.partie[r], cq::Rangee {}) << "row " << r;
+        EXPECT_EQ(m.combinaison, (cq::Code { 0, 3, -1, 0, 1, 0, 0 }));
+    }
+
+    cq::GameModel vide = partieDeCategorie(1);
+    EXPECT_EQ(cq::LitPartieEnCours(cq::IniFile {}, vide), 0);
+    EXPECT_EQ(vide.combinaison, cq::Code {});
+    for (int r = 1; r <= 15; ++r)
+        EXPECT_EQ(vide.partie[r], cq::Rangee {});
+}
+
+} // namespace
