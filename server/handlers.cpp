@@ -1,0 +1,126 @@
+#include "handlers.h"
+
+#include "pages.h"
+#include "recordcheck.h"
+#include "scoretablepage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace cq
+{
+
+namespace
+{
+
+    Reply ok(QByteArray body)
+    {
+        Reply r;
+        r.body = std::move(body);
+        return r;
+    }
+
+    Reply file(const ServerConfig &config, const QString &name)
+    {
+        const QString path = QDir(config.downloadDir).filePath(name);
+        if (!QFileInfo(path).isFile())
+            return errorReply(404);
+        Reply r;
+        r.contentType = "application/octet-stream";
+        r.filePath = path;
+        return r;
+    }
+
+    QString now()
+    {
+        return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+
+} // namespace
+
+Reply badRequest()
+{
+    return errorReply(400);
+}
+
+Reply errorReply(int status)
+{
+    Reply r;
+    r.status = status;
+    r.body = errorPage(status);
+    return r;
+}
+
+Reply handleHome(const QueryValues &, HandlerContext &)
+{
+    return ok(homePage());
+}
+
+Reply handleVersion(const QueryValues &, HandlerContext &ctx)
+{
+    return ok(versionPage(ctx.config.version));
+}
+
+Reply handleScoreCheck(const QueryValues &q, HandlerContext &ctx)
+{
+    const auto check = parseScoreCheck(q);
+    if (!check)
+        return badRequest();
+    BestPair bests;
+    if (!ctx.store.bests(check->key, bests))
+        return errorReply(503);
+    return ok(checkPage(*check, bests));
+}
+
+Reply handleBestScore(const QueryValues &q, HandlerContext &ctx)
+{
+    const auto request = parseBestRequest(q);
+    if (!request)
+        return badRequest();
+    BestPair bests;
+    if (!ctx.store.bests(request->key, bests))
+        return errorReply(503);
+    return ok(bestPage(request->criterion == Criterion::Time ? bests.time : bests.tries));
+}
+
+Reply handleSubmit(const QueryValues &q, HandlerContext &ctx)
+{
+    const auto submission = parseSubmission(q);
+    // The record must prove the claimed tries; the time is only bounded.
+    if (!submission
+        || !recordProvesWin(submission->partie.toStdString(), submission->key, submission->nbCoups))
+        return badRequest();
+    switch (ctx.store.submit(*submission, now())) {
+    case SubmitOutcome::Stored:
+        return ok(page(QStringLiteral("Colorquest Royale"), QStringLiteral("enregistre")));
+    case SubmitOutcome::Kept:
+        return ok(page(QStringLiteral("Colorquest Royale"), QStringLiteral("inchange")));
+    case SubmitOutcome::Failed:
+        break;
+    }
+    return errorReply(503);
+}
+
+Reply handleScoreTable(const QueryValues &q, HandlerContext &ctx)
+{
+    const auto lang = parseLanguage(q);
+    if (!lang)
+        return badRequest();
+    QList<KeyedBests> stored;
+    if (!ctx.store.allBests(stored))
+        return errorReply(503);
+    return ok(scoreTablePage(*lang, stored));
+}
+
+Reply handleDownload(const QueryValues &, HandlerContext &ctx)
+{
+    return file(ctx.config, QStringLiteral("CQRoyale.exe"));
+}
+
+Reply handleSignature(const QueryValues &, HandlerContext &ctx)
+{
+    return file(ctx.config, QStringLiteral("CQRoyale.exe.sig"));
+}
+
+} // namespace cq

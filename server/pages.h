@@ -1,0 +1,46 @@
+#pragma once
+
+#include "scorestore.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace cq
+{
+
+// The marker words the game looks for; no other text of a page may hold them.
+namespace marker
+{
+    inline constexpr char kPasDeScore[] = "pasdescore";
+    inline constexpr char kTempsVide[] = "tempsvide";
+    inline constexpr char kNbCoupsVide[] = "nbcoupsvide";
+    inline constexpr char kTempsBest[] = "tempsbest";
+    inline constexpr char kNbCoupsBest[] = "nbcoupsbest";
+    inline constexpr char kMeilleurScoreTrouve[] = "meilleurscoretrouve";
+    inline constexpr char kPasDeMeilleurScore[] = "pasdemeilleurscore";
+} // namespace marker
+
+// A small UTF-8 HTML page around lines of text.
+QByteArray page(const QString &title, const QString &bodyLines);
+
+// "version:" then the version and the end of the line: the game takes the
+// rest of that line, blanks included, as the version.
+QByteArray versionPage(const QString &version);
+
+// Markers for a won game against the stored bests; equal is not better.
+QByteArray checkPage(const ScoreCheck &check, const BestPair &bests);
+
+// The best line: the marker first, so the first "=" of the line ends the
+// nickname's label, then six "label=value" pieces joined by "<br>", the record
+// last. Values go unescaped (the game reads text, not HTML); the checks on input
+// keep "<", ">" and line breaks out of them, and the e-mail address is masked.
+QByteArray bestPage(const std::optional<BestScore> &best);
+
+QByteArray errorPage(int status);
+QByteArray reasonPhrase(int status);
+QByteArray homePage();
+
+// "jane@example.org" -> "j***@example.org": its shape stays, the person does not.
+QString maskEmail(const QString &email);
+
+} // namespace cq

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sqlscorestore.h"
+
+namespace cq
+{
+
+// The embedded database: one file beside the server, created on first start.
+class SqliteScoreStore final : public SqlScoreStore
+{
+public:
+    static std::unique_ptr<SqliteScoreStore> open(
+        const QString &file, const QString &connectionName, QString *error);
+
+    SubmitOutcome submit(const Submission &s, const QString &date) override;
+
+protected:
+    bool configure(QString *error) override;
+    QStringList migrationBegin() const override;
+
+private:
+    explicit SqliteScoreStore(const QString &connectionName);
+};
+
+} // namespace cq

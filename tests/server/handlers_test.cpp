@@ -1,0 +1,218 @@
+#include "server/routes.h"
+#include "servertestsupport.h"
+
+#include <QFile>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace cq
+{
+namespace
+{
+
+    using test::lineWith;
+    using test::readBestLine;
+    using test::wonRecord;
+
+    const ScoreKey kKey { 4, 6, false, false };
+    const QByteArray kCategory = "nbpions=4&nbcouleurs=6&doublons=0&trous=0";
+
+    QByteArray encoded(const QString &value)
+    {
+        return QUrl::toPercentEncoding(value);
+    }
+
+    QByteArray submitTarget(const char *page, const QString &pseudo, int temps, int coups, int criterion,
+        const std::string &partie, const QString &email = QStringLiteral("jane@example.org"))
+    {
+        return QByteArray("/cqroyale/") + page + "?pseudo=" + encoded(pseudo) + "&email=" + encoded(email)
+            + "&temps=" + QByteArray::number(temps) + "&nbcoups=" + QByteArray::number(coups)
+            + "&nbpions=4&nbcouleurs=6&doublons=0&temps_nbcoups=" + QByteArray::number(criterion)
+            + "&trous=0&partie=" + QByteArray::fromStdString(partie);
+    }
+
+    class HandlersTest : public ::testing::TestWithParam<test::StoreFixture::Backend>
+    {
+    protected:
+        void SetUp() override
+        {
+            if (!m_fixture.available())
+                GTEST_SKIP() << "no PostgreSQL server (set CQ_TEST_POSTGRES_URL)";
+            m_store = m_fixture.open();
+            ASSERT_NE(m_store, nullptr);
+            m_config.version = QStringLiteral("1.1");
+            m_config.downloadDir = m_fixture.baseDir();
+        }
+
+        Reply get(const QByteArray &target, const QByteArray &method = "GET")
+        {
+            HandlerContext ctx { *m_store, m_config };
+            return dispatch(method, target, ctx);
+        }
+
+        Reply submit(const QString &pseudo, int temps, int coups, int criterion = 0,
+            const char *page = "cqroyale_insert_score.php",
+            const QString &email = QStringLiteral("jane@example.org"))
+        {
+            return get(submitTarget(page, pseudo, temps, coups, criterion, wonRecord(kKey, coups), email));
+        }
+
+        QString bestLine(int criterion)
+        {
+            const Reply r = get("/cqroyale/cqroyale_recupere_scores.php?" + kCategory
+                + "&temps_nbcoups=" + QByteArray::number(criterion));
+            return lineWith(r.body, QStringLiteral("meilleurscoretrouve"));
+        }
+
+        QString check(int temps, int coups)
+        {
+            const Reply r = get("/cqroyale/cqroyale_meilleur_temps.php?" + kCategory
+                + "&nbcoups=" + QByteArray::number(coups) + "&temps=" + QByteArray::number(temps));
+            EXPECT_EQ(r.status, 200);
+            // The page's third line holds the markers, if any.
+            return QString::fromUtf8(r.body).section(u'\n', 2, 2);
+        }
+
+        test::StoreFixture m_fixture { test::StoreFixture::Backend::Sqlite };
+        std::unique_ptr<ScoreStore> m_store;
+        ServerConfig m_config;
+    };
+
+    TEST_P(HandlersTest, AnswersTheVersionAndTheHomePage)
+    {
+        EXPECT_EQ(lineWith(get("/cqroyale/cqroyale_sendversion.php").body, QStringLiteral("version:")),
+            QStringLiteral("version:1.1"));
+        for (const char *home : { "/cqroyale", "/cqroyale/" })
+            EXPECT_EQ(get(home).status, 200) << home;
+        EXPECT_EQ(get("/cqroyale/nothing.php").status, 404);
+        EXPECT_EQ(get("/cqroyale/cqroyale_sendversion.php", "POST").status, 405);
+    }
+
+    TEST_P(HandlersTest, ScoreCheckFollowsWhatIsStored)
+    {
+        EXPECT_EQ(check(100, 5), QStringLiteral("pasdescore"));
+        // The game sends an empty e-mail address when the player gives none.
+        ASSERT_EQ(submit(QStringLiteral("t"), 100, 5, 0, "cqroyale_insert_score.php", QString()).status, 200);
+        EXPECT_EQ(check(100, 5), QStringLiteral("nbcoupsvide"));
+        EXPECT_EQ(check(99, 5), QStringLiteral("tempsbest nbcoupsvide"));
+        ASSERT_EQ(submit(QStringLiteral("c"), 200, 4, 1).status, 200);
+        EXPECT_EQ(check(100, 4), QString());
+        EXPECT_EQ(check(99, 3), QStringLiteral("tempsbest nbcoupsbest"));
+    }
+
+    TEST_P(HandlersTest, BestScoreComesBackWithAnAwkwardNicknameAndAMaskedEmail)
+    {
+        EXPECT_TRUE(get("/cqroyale/cqroyale_recupere_scores.php?" + kCategory + "&temps_nbcoups=0")
+                        .body.contains("pasdemeilleurscore"));
+        const QString pseudo = QStringLiteral("a&b=c #%é");
+        ASSERT_EQ(submit(pseudo, 61, 3, 0).status, 200);
+        const QStringList fields = readBestLine(bestLine(0));
+        ASSERT_EQ(fields.size(), 6);
+        EXPECT_EQ(fields[0], pseudo);
+        EXPECT_EQ(fields[1], QStringLiteral("j***@example.org"));
+        EXPECT_EQ(fields[3], QStringLiteral("61"));
+        EXPECT_EQ(fields[4], QStringLiteral("3"));
+        EXPECT_EQ(fields[5].toStdString(), wonRecord(kKey, 3));
+        EXPECT_TRUE(bestLine(1).isEmpty());
+    }
+
+    TEST_P(HandlersTest, UpdateKeepsABetterStoredBest)
+    {
+        ASSERT_EQ(submit(QStringLiteral("first"), 50, 4, 0).status, 200);
+        for (const auto &[pseudo, temps] : { std::pair { "slower", 51 }, std::pair { "equal", 50 } })
+            EXPECT_EQ(
+                submit(QString::fromLatin1(pseudo), temps, 2, 0, "cqroyale_update_score.php").status, 200);
+        EXPECT_EQ(readBestLine(bestLine(0)).value(0), QStringLiteral("first"));
+        EXPECT_EQ(submit(QStringLiteral("faster"), 49, 6, 0, "cqroyale_update_score.php").status, 200);
+        EXPECT_EQ(readBestLine(bestLine(0)).value(0), QStringLiteral("faster"));
+    }
+
+    TEST_P(HandlersTest, ForgedRecordIsRefusedAndStoresNothing)
+    {
+        const std::string won = wonRecord(kKey, 4);
+        const QByteArray targets[] = {
+            submitTarget("cqroyale_insert_score.php", QStringLiteral("cheat"), 10, 1, 1, won),
+            submitTarget(
+                "cqroyale_insert_score.php", QStringLiteral("cheat"), 10, 4, 1, won.substr(0, 160) + "qxmq"),
+            submitTarget("cqroyale_update_score.php", QStringLiteral("cheat"), 10, 2, 0, wonRecord(kKey, 3)),
+        };
+        for (const QByteArray &target : targets)
+            EXPECT_EQ(get(target).status, 400) << target.constData();
+        EXPECT_EQ(check(10, 1), QStringLiteral("pasdescore"));
+    }
+
+    // Each key of the insert request gets each hostile value; none may store anything.
+    TEST_P(HandlersTest, HostileValuesInAnyKeyChangeNothing)
+    {
+        const QByteArray base
+            = submitTarget("cqroyale_insert_score.php", QStringLiteral("ok"), 10, 3, 0, wonRecord(kKey, 3));
+        const QByteArray hostile[] = { "%27", "%22%3E%3Cscript%3E", "1%27%20OR%20%271%27%3D%271",
+            "1;DROP%20TABLE%20best_scores", QByteArray("x").repeated(5000), "%00", "a%00b", "%FF", "%C3%28",
+            "%", "%zz", "%3Cbr%3E", "a%0Ab", "-1", "1.5" };
+        const QByteArray keys[] = { "pseudo", "email", "temps", "nbcoups", "nbpions", "nbcouleurs",
+            "doublons", "temps_nbcoups", "trous", "partie" };
+        for (const QByteArray &key : keys) {
+            const qsizetype at = base.indexOf(key + "=", base.indexOf('?'));
+            const qsizetype end = std::min<qsizetype>(
+                base.indexOf('&', at) < 0 ? base.size() : base.indexOf('&', at), base.size());
+            for (const QByteArray &value : hostile) {
+                QByteArray target = base;
+                target.replace(at + key.size() + 1, end - at - key.size() - 1, value);
+                const Reply r = get(target);
+                // Quotes and SQL are plain letters in a nickname: those may be stored, but only as text.
+                if (r.status == 200)
+                    EXPECT_TRUE(key == "pseudo" || key == "email")
+                        << key.constData() << "=" << value.left(40).constData();
+                else
+                    EXPECT_EQ(r.status, 400) << key.constData() << "=" << value.left(40).constData();
+            }
+        }
+        QList<KeyedBests> all;
+        ASSERT_TRUE(m_store->allBests(all));
+        ASSERT_EQ(all.size(), 1);
+        EXPECT_FALSE(all[0].bests.time->pseudo.contains(u'<'));
+        EXPECT_EQ(check(10, 3), QStringLiteral("nbcoupsvide"));
+    }
+
+    TEST_P(HandlersTest, StrayPercentAnywhereRefusesTheWholeQuery)
+    {
+        EXPECT_EQ(
+            get("/cqroyale/cqroyale_meilleur_temps.php?" + kCategory + "&nbcoups=3&temps=5%").status, 400);
+        EXPECT_EQ(get("/cqroyale/cqroyale_affiche_scores.php?lang=%zzfr").status, 400);
+        EXPECT_EQ(get("/cqroyale/cqroyale_affiche_scores.php?lang=%66r").status, 200);
+    }
+
+    TEST_P(HandlersTest, ServesTheDownloadAndItsSignatureFromTheConfiguredFolder)
+    {
+        EXPECT_EQ(get("/cqroyale/telechargement/CQRoyale.exe").status, 404);
+        for (const char *name : { "CQRoyale.exe", "CQRoyale.exe.sig" }) {
+            QFile f(m_fixture.baseDir() + u'/' + QLatin1String(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("MZ");
+        }
+        for (const char *target :
+            { "/cqroyale/telechargement/CQRoyale.exe", "/cqroyale/telechargement/CQRoyale.exe.sig" }) {
+            const Reply r = get(target);
+            EXPECT_EQ(r.status, 200);
+            EXPECT_TRUE(r.filePath.startsWith(m_fixture.baseDir())) << target;
+        }
+        EXPECT_EQ(get("/cqroyale/telechargement/..%2Fscores.db").status, 404);
+    }
+
+    TEST_P(HandlersTest, ScoreTablePageNeedsAKnownLanguage)
+    {
+        ASSERT_EQ(submit(QStringLiteral("Zoë"), 10, 3).status, 200);
+        const Reply fr = get("/cqroyale/cqroyale_affiche_scores.php?lang=fr");
+        EXPECT_EQ(fr.status, 200);
+        EXPECT_TRUE(QString::fromUtf8(fr.body).contains(QStringLiteral("Zoë")));
+        EXPECT_FALSE(fr.body.contains("jane"));
+        EXPECT_EQ(get("/cqroyale/cqroyale_affiche_scores.php?lang=xx").status, 400);
+        EXPECT_EQ(get("/cqroyale/cqroyale_affiche_scores.php").status, 400);
+    }
+
+    INSTANTIATE_TEST_SUITE_P(Backends, HandlersTest,
+        ::testing::Values(test::StoreFixture::Backend::Sqlite, test::StoreFixture::Backend::Postgres),
+        [](const auto &info) { return std::string(test::backendName(info.param)); });
+
+} // namespace
+} // namespace cq
