@@ -1,5 +1,7 @@
 #include "assets/generator/boardgeometry.h"
 
+#include "board/metrics.h"
+
 namespace cq::art
 {
 
@@ -35,17 +37,14 @@ QRect BoardGeometry::rowLane(int row) const
 
 BoardGeometry boardGeometry(int nbPions)
 {
-    switch (nbPions) {
-    case 5:
-        return { 5, 12, { 2589, 4981 }, 120, 4166, 179, 1772, 4242, 4608, 1551, 4240, 148,
-            { 96, 155, 1403, 327 } };
-    case 6:
-        return { 6, 15, { 2980, 5935 }, 100, 5121, 208, 2030, 5198, 5499, 1815, 5195, 138,
-            { 86, 205, 1667, 300 } };
-    default:
-        return { 4, 10, { 2178, 4337 }, 124, 3522, 218, 1498, 3597, 3960, 1287, 3596, 148,
-            { 86, 205, 1168, 310 } };
-    }
+    // The holes are drawn from the very metrics the window lays the pieces
+    // out with, so a peg always lands in its hole.
+    const int n = DefinitMesures(nbPions, 0) ? nbPions : 4;
+    const Mesures m = *DefinitMesures(n, 0);
+    return { n, m.nbRangees, { m.largeurImage, m.hauteurImage },
+        m.posXpion1Plateau, m.posYpion1Plateau, m.posYpionsCombinaison, m.posXpion1Resultat, m.posYpion1Resultat,
+        m.posYpion1Joueur, m.posXCurseur, m.posYCurseur, m.tailleCurseur,
+        { m.posXCache, m.posYCache, m.largeurCache, m.hauteurCache } };
 }
 
 } // namespace cq::art
