@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 // The client area of a window 1080 pixels high, less its menu bar.
@@ -52,31 +54,35 @@ void BM_GameWindowFirstPaint(benchmark::State &state)
 }
 BENCHMARK(BM_GameWindowFirstPaint)->Unit(benchmark::kMillisecond);
 
+// The 6-peg board page shown in a window 1080 pixels high.
+struct Plateau6 {
+    Plateau6()
+    {
+        ecritCategorie6(env);
+        w = std::make_unique<cq::TfrmMain>(env);
+        w->show();
+        tailleClient(*w, kClient1080);
+        w->AffichePage(3);
+    }
+    cq::test::TestEnvironment env;
+    std::unique_ptr<cq::TfrmMain> w;
+};
+
 void BM_AjustePlateau6Pegs1080(benchmark::State &state)
 {
-    cq::test::TestEnvironment env;
-    ecritCategorie6(env);
-    cq::TfrmMain w(env);
-    w.show();
-    tailleClient(w, kClient1080);
-    w.AffichePage(3);
+    Plateau6 p;
     for (auto _ : state)
-        w.AjustePlateau();
-    state.counters["pieces"] = double(cq::enfants(w.PnlPlateau).size());
+        p.w->AjustePlateau();
+    state.counters["pieces"] = double(cq::enfants(p.w->PnlPlateau).size());
 }
 BENCHMARK(BM_AjustePlateau6Pegs1080)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RepaintBoardPage6Pegs1080(benchmark::State &state)
 {
-    cq::test::TestEnvironment env;
-    ecritCategorie6(env);
-    cq::TfrmMain w(env);
-    w.show();
-    tailleClient(w, kClient1080);
-    w.AffichePage(3);
-    w.grab();
+    Plateau6 p;
+    p.w->grab();
     for (auto _ : state)
-        benchmark::DoNotOptimize(w.grab());
+        benchmark::DoNotOptimize(p.w->grab());
 }
 BENCHMARK(BM_RepaintBoardPage6Pegs1080)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

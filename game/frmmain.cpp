@@ -269,11 +269,6 @@ void TfrmMain::wheelEvent(QWheelEvent *event)
     event->ignore();
 }
 
-bool TfrmMain::event(QEvent *event)
-{
-    return QMainWindow::event(event);
-}
-
 void TfrmMain::JoueSon(const QString &name)
 {
     m_env.sons().JoueSon(name);
