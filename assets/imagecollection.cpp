@@ -4,6 +4,8 @@
 #include "assets/pngscaler.h"
 
 #include <QDir>
+#include <QResource>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -44,9 +46,6 @@ namespace
 ImageCollection::ImageCollection()
 {
     ensureEmbeddedResources();
-    const QStringList files = QDir(kImageDir).entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        m_names << file.chopped(4);
 }
 
 bool ImageCollection::isBoard(const QString &name)
@@ -56,11 +55,22 @@ bool ImageCollection::isBoard(const QString &name)
 
 bool ImageCollection::contains(const QString &name) const
 {
-    return m_names.contains(name);
+    // A name is only ever looked up, never made into a path of its own: one
+    // holding a separator or a dot cannot reach anything but a picture.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('.')))
+        return false;
+    return QResource(pathOf(name)).isValid();
 }
 
 QStringList ImageCollection::names() const
 {
+    // Listed only when asked (tests, the contact sheet): start-up looks names up one by one.
+    if (m_names.isEmpty()) {
+        const QStringList files
+            = QDir(kImageDir).entryList({ QStringLiteral("*.png") }, QDir::Files, QDir::Name);
+        for (const QString &file : files)
+            m_names << file.chopped(4);
+    }
     return m_names;
 }
 
@@ -89,25 +99,64 @@ QImage ImageCollection::image(const QString &name) const
     return picture;
 }
 
+int ImageCollection::boardWidth(const QString &name, int targetWidth) const
+{
+    const int original = originalSize(name).width();
+    const int steps = (std::max(targetWidth, 1) + kBoardWidthStep - 1) / kBoardWidthStep;
+    return std::min(steps * kBoardWidthStep, original);
+}
+
+void ImageCollection::takePrefetched() const
+{
+    if (!m_prefetch.isValid())
+        return;
+    QImage decoded = m_prefetch.result();
+    m_prefetch = QFuture<QImage>();
+    if (decoded.isNull())
+        return;
+    m_board = decoded;
+    m_boardName = m_prefetchName;
+}
+
 QImage ImageCollection::board(const QString &name, int targetWidth) const
 {
     if (!contains(name) || !isBoard(name))
         return {};
-    const int original = originalSize(name).width();
-    const int steps = (std::max(targetWidth, 1) + kBoardWidthStep - 1) / kBoardWidthStep;
-    const int width = std::min(steps * kBoardWidthStep, original);
+    const int width = boardWidth(name, targetWidth);
+    if (m_prefetch.isValid() && m_prefetchName == name && m_prefetchWidth >= width)
+        takePrefetched();
     if (name == m_boardName && m_board.width() >= width)
         return m_board;
     // Let the old board go before the new one is decoded, so the two never
     // share the memory peak.
     m_board = QImage();
     m_boardName.clear();
+    if (m_prefetch.isValid())
+        m_prefetch.waitForFinished();
+    m_prefetch = QFuture<QImage>();
     QImage decoded = decodePngScaled(embeddedBytes(pathOf(name)), width);
     if (decoded.isNull())
         return {};
     m_board = decoded;
     m_boardName = name;
     return m_board;
+}
+
+void ImageCollection::prefetchBoard(const QString &name, int targetWidth) const
+{
+    if (!contains(name) || !isBoard(name))
+        return;
+    const int width = boardWidth(name, targetWidth);
+    if ((name == m_boardName && m_board.width() >= width)
+        || (m_prefetch.isValid() && m_prefetchName == name && m_prefetchWidth >= width))
+        return;
+    if (m_prefetch.isValid())
+        m_prefetch.waitForFinished();
+    // The embedded bytes are read in place and never change: the worker only reads them.
+    const QByteArrayView bytes = embeddedBytes(pathOf(name));
+    m_prefetchName = name;
+    m_prefetchWidth = width;
+    m_prefetch = QtConcurrent::run([bytes, width] { return decodePngScaled(bytes, width); });
 }
 
 QString NomImagePion(int code, bool PionsLuxe)

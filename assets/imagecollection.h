@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QHash>
 #include <QImage>
 #include <QSize>
@@ -27,15 +28,25 @@ public:
     // original width). Asking for a smaller width keeps the decoded one;
     // asking for another board lets the previous one go.
     QImage board(const QString &name, int targetWidth) const;
+    // Starts decoding a board on a worker thread, so that the board page shows
+    // at once when it is asked for; board() then takes that result, waiting
+    // for it if needed, instead of decoding again.
+    void prefetchBoard(const QString &name, int targetWidth) const;
     QStringList names() const;
 
     static bool isBoard(const QString &name);
 
 private:
-    QStringList m_names;
+    mutable QStringList m_names;
     mutable QHash<QString, QImage> m_cache;
+    int boardWidth(const QString &name, int targetWidth) const;
+    void takePrefetched() const;
+
     mutable QString m_boardName;
     mutable QImage m_board;
+    mutable QFuture<QImage> m_prefetch;
+    mutable QString m_prefetchName;
+    mutable int m_prefetchWidth = 0;
 };
 
 // The picture name of a cell code: 1..10 a peg of the ordinary or the second

@@ -7,38 +7,49 @@
 #include "tests/game/testenvironment.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-// Quits once the first paint of the window has reached the screen.
+// At the end of the window's first paint, prints the time since the parent
+// launched this process and leaves at once (background work such as the
+// board's decoding is not waited for: the player already sees the page).
 class PremierePeinture : public QObject {
 public:
+    explicit PremierePeinture(qint64 lancement) : m_lancement(lancement) {}
     bool eventFilter(QObject *objet, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [this] {
+                std::printf("%lld\n", QDateTime::currentMSecsSinceEpoch() - m_lancement);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         return QObject::eventFilter(objet, event);
     }
+
+private:
+    qint64 m_lancement;
 };
 
-int enfant(const char *mode)
+int enfant(const char *mode, qint64 lancement)
 {
     int argc = 1;
     char nom[] = "startup_bench";
     char *argv[] = {nom, nullptr};
     QApplication app(argc, argv);
-    PremierePeinture filtre;
+    PremierePeinture filtre(lancement);
     if (std::strcmp(mode, "empty") == 0) {
-        QMainWindow w;
+            QMainWindow w;
         w.resize(640, 1000);
         w.installEventFilter(&filtre);
         w.show();
@@ -59,12 +70,10 @@ double mediane(std::vector<double> v)
 
 double lance(const QString &programme, const char *mode)
 {
-    QElapsedTimer t;
-    t.start();
     QProcess p;
-    p.start(programme, {QString::fromLatin1(mode)});
+    p.start(programme, {QString::fromLatin1(mode), QString::number(QDateTime::currentMSecsSinceEpoch())});
     p.waitForFinished(30000);
-    return double(t.nsecsElapsed()) / 1e6;
+    return p.readAllStandardOutput().trimmed().toDouble();
 }
 
 } // namespace
@@ -73,8 +82,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && (std::strcmp(argv[1], "empty") == 0 || std::strcmp(argv[1], "game") == 0))
-        return enfant(argv[1]);
+    if (argc > 2 && (std::strcmp(argv[1], "empty") == 0 || std::strcmp(argv[1], "game") == 0))
+        return enfant(argv[1], std::atoll(argv[2]));
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const QString moi = QString::fromLocal8Bit(argv[0]);
     std::vector<double> vide, jeu;

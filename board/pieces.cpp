@@ -22,12 +22,8 @@ void TfrmMain::AffichePion(Control *control, int code)
     if (code == 0) {
         if (auto *image = qobject_cast<ImageControl *>(control))
             image->clearPicture();
-    } else if (code >= 1 && code <= 10) {
-        ChargeImage(control, QStringLiteral("pion%1%2").arg(code).arg(PionsLuxe ? 'b' : 'a'));
-    } else if (code == 11) {
-        ChargeImage(control, QStringLiteral("petit_pion_noir"));
-    } else if (code == 12) {
-        ChargeImage(control, QStringLiteral("petit_pion_blanc"));
+    } else if (const QString nom = NomImagePion(code, PionsLuxe); !nom.isEmpty()) {
+        ChargeImage(control, nom);
     }
     control->setHint(QString::number(code));
 }

@@ -8,12 +8,11 @@
 #include "ui/controls/control.h"
 
 #include <QMenuBar>
+#include <QTimer>
 
 namespace cq {
 
 namespace {
-
-constexpr int kLargeurColonne = 100;
 
 // The piece's place in the row and column its name encodes.
 struct NomPiece {
@@ -50,10 +49,7 @@ void TfrmMain::AjustePlateau()
     const int hauteur = hauteurPlateau(mesures, largeurVue);
     PnlPlateau->setGeometry(0, PnlPlateau->y(), largeurVue, hauteur);
     ImagePlateau->setGeometry(0, 0, largeurVue, hauteur);
-    // The board picture is large: it is decoded only once the board is shown,
-    // and again only when the board grows past what was decoded.
-    if (!PnlPlateau->isHidden() && m_images->contains(m_nomPlateau))
-        ImagePlateau->setPicture(m_images->board(m_nomPlateau, largeurVue));
+    chargeImagePlateau(largeurVue);
     const Echelle e = echelle(mesures, ImagePlateau->size());
     coeffX = e.coeffX;
     coeffY = e.coeffY;
@@ -116,6 +112,22 @@ void TfrmMain::AjustePlateau()
         p->raise();
     // The viewport shows again, unless the board page is not the one shown.
     ScrollBoxPlateau->setVisible(!PnlPlateau->isHidden());
+}
+
+void TfrmMain::chargeImagePlateau(int largeur)
+{
+    // The board picture is large: it is decoded once the board is shown, and
+    // again only when the board grows past what was decoded. While the window
+    // is being resized the picture in hand is stretched, and the sharper one
+    // is decoded once the size has settled.
+    if (PnlPlateau->isHidden() || !m_images->contains(m_nomPlateau))
+        return;
+    if (m_plateauAffiche != m_nomPlateau || !ImagePlateau->hasPicture()) {
+        ImagePlateau->setPicture(m_images->board(m_nomPlateau, largeur));
+        m_plateauAffiche = m_nomPlateau;
+    } else if (ImagePlateau->picture().width() < largeur) {
+        m_timerImagePlateau->start();
+    }
 }
 
 void TfrmMain::DimensionneColonne()

@@ -47,6 +47,13 @@ void TfrmMain::creeControles()
     TimerCompteur = new QTimer(this);
     TimerCompteur->setInterval(1000);
     connect(TimerCompteur, &QTimer::timeout, this, &TfrmMain::TimerCompteurTimer);
+    m_timerImagePlateau = new QTimer(this);
+    m_timerImagePlateau->setSingleShot(true);
+    m_timerImagePlateau->setInterval(150);
+    connect(m_timerImagePlateau, &QTimer::timeout, this, [this] {
+        if (!PnlPlateau->isHidden())
+            ImagePlateau->setPicture(m_images->board(m_nomPlateau, ImagePlateau->width()));
+    });
     TimerClignote = new QTimer(this);
     TimerClignote->setInterval(50);
     connect(TimerClignote, &QTimer::timeout, this, &TfrmMain::TimerClignoteTimer);

@@ -13,6 +13,9 @@ class QTimer;
 
 namespace cq {
 
+// The control column's width beside the board.
+inline constexpr int kLargeurColonne = 100;
+
 class Control;
 class Environment;
 class ImageCollection;
@@ -56,6 +59,7 @@ public:
     void AjusteAideAccueil();
     void TailleDePremierDemarrage();
     void DimensionneColonne();
+    void chargeImagePlateau(int largeur);
 
     // --- pieces (board/pieces.cpp)
     void ConstruitPlateau();
@@ -162,6 +166,8 @@ public:
           *LblTitreAProposDe = nullptr;
     ImageControl *ImageBtnOK2 = nullptr, *ImageBtnOK3 = nullptr, *ImageBtnOK4 = nullptr, *ImageBtnOK5 = nullptr;
     QTimer *TimerCompteur = nullptr, *TimerClignote = nullptr;
+    // Decodes the sharper board picture once a resize has settled.
+    QTimer *m_timerImagePlateau = nullptr;
     QMenu *Aide1 = nullptr, *Affichage1 = nullptr, *Nouvelleversion1 = nullptr;
     QAction *ActionAide = nullptr, *ActionAPropos = nullptr, *ActionAffichPlateauComplet = nullptr,
             *ActionMeilleursScores = nullptr, *ActionParties = nullptr, *ActionTelecharger = nullptr;
@@ -204,7 +210,8 @@ private:
     bool m_ferme = false;
     bool m_positionStockee = false;
     bool m_dejaAffiche = false;
-    QString m_nomPlateau;
+    QString m_nomPlateau;      // the board picture of the category
+    QString m_plateauAffiche;  // the one ImagePlateau shows
 };
 
 } // namespace cq

@@ -1,4 +1,5 @@
 // Start-up and shutdown of the main window.
+#include "assets/imagecollection.h"
 #include "game/environment.h"
 #include "game/frmmain.h"
 #include "board/layout.h"
@@ -9,11 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 namespace cq {
 
 namespace {
 const QString kAncienExecutable = QStringLiteral("CQRoyaleOld.exe");
+constexpr int kDelaiPrechargement = 100; // ms after the window first shows
 }
 
 void TfrmMain::FormCreate()
@@ -74,6 +77,13 @@ void TfrmMain::showEvent(QShowEvent *event)
         m_dejaAffiche = true;
         placeFenetre();
         FormActivate();
+        // The board is decoded while the player looks at the home page, so
+        // that the board page comes at once; not before the home page is on
+        // screen, which it would slow down.
+        QTimer::singleShot(kDelaiPrechargement, this, [this] {
+            if (PnlPlateau->isHidden())
+                m_images->prefetchBoard(m_nomPlateau, client->width() - kLargeurColonne);
+        });
     }
 }
 
