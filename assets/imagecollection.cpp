@@ -41,6 +41,15 @@ namespace
         return widest > 0 ? widest : kFallbackScreenWidth;
     }
 
+    QImage decodePicture(QByteArrayView bytes)
+    {
+        QImage picture = QImage::fromData(bytes, "PNG");
+        if (picture.isNull())
+            return {};
+        return picture.convertToFormat(
+            picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    }
+
 } // namespace
 
 ImageCollection::ImageCollection()
@@ -87,16 +96,35 @@ QImage ImageCollection::image(const QString &name) const
         return {};
     if (isBoard(name))
         return board(name, widestScreen());
+    if (m_prefetchImages.isValid()) {
+        m_cache.insert(m_prefetchImages.result());
+        m_prefetchImages = {};
+    }
     auto cached = m_cache.constFind(name);
     if (cached != m_cache.constEnd())
         return *cached;
-    QImage picture = QImage::fromData(embeddedBytes(pathOf(name)), "PNG");
+    QImage picture = decodePicture(embeddedBytes(pathOf(name)));
     if (picture.isNull())
         return {};
-    picture = picture.convertToFormat(
-        picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     m_cache.insert(name, picture);
     return picture;
+}
+
+void ImageCollection::prefetch(const QStringList &names) const
+{
+    QList<QPair<QString, QByteArrayView>> pictures;
+    for (const QString &name : names)
+        if (contains(name) && !isBoard(name) && !m_cache.contains(name))
+            pictures.append({name, embeddedBytes(pathOf(name))});
+    if (pictures.isEmpty() || m_prefetchImages.isValid())
+        return;
+    m_prefetchImages = QtConcurrent::run([pictures] {
+        QHash<QString, QImage> decoded;
+        for (const auto &[name, bytes] : pictures)
+            if (QImage picture = decodePicture(bytes); !picture.isNull())
+                decoded.insert(name, picture);
+        return decoded;
+    });
 }
 
 int ImageCollection::boardWidth(const QString &name, int targetWidth) const

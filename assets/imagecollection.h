@@ -32,6 +32,9 @@ public:
     // at once when it is asked for; board() then takes that result, waiting
     // for it if needed, instead of decoding again.
     void prefetchBoard(const QString &name, int targetWidth) const;
+    // Starts decoding these small pictures on a worker thread while the
+    // window is being built; image() takes them from there.
+    void prefetch(const QStringList &names) const;
     QStringList names() const;
 
     static bool isBoard(const QString &name);
@@ -44,6 +47,7 @@ private:
 
     mutable QString m_boardName;
     mutable QImage m_board;
+    mutable QFuture<QHash<QString, QImage>> m_prefetchImages;
     mutable QFuture<QImage> m_prefetch;
     mutable QString m_prefetchName;
     mutable int m_prefetchWidth = 0;

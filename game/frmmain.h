@@ -106,6 +106,8 @@ public:
     void ImageAccueilMouseUp(Control *sender);
     void ActivePanneaux(bool actif);
     void TraduitAccueil();
+    // The pictures the home page shows first, in the current language.
+    QStringList imagesAccueil() const;
     void OuvreChoixJeu();
     void positionnePanneau(Panel *panel);
 

@@ -35,6 +35,9 @@ void TfrmMain::FormCreate()
         indexLangue = langueDepuisSysteme(LangAbbreg);
     }
 
+    // The home page's pictures are decoded on a worker while the rest of the
+    // window is built and shown.
+    m_images->prefetch(imagesAccueil());
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     m_env.traiteEvenements();
 

@@ -120,6 +120,16 @@ void TfrmMain::ActivePanneaux(bool actif)
         w->setEnabled(actif);
 }
 
+QStringList TfrmMain::imagesAccueil() const
+{
+    const Langue *l = langue(indexLangue);
+    const QString prefixe = l ? QString::fromLatin1(l->prefixe) : PrefixeLangue;
+    QStringList noms{QStringLiteral("accueiltitre")};
+    for (int tag = 1; tag <= 4; ++tag)
+        noms << imageBouton(tag, prefixe) + QStringLiteral("normal");
+    return noms;
+}
+
 void TfrmMain::TraduitAccueil()
 {
     if (const Langue *l = langue(indexLangue))
