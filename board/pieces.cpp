@@ -32,10 +32,7 @@ void TfrmMain::ConstruitPlateau()
 {
     ImagePionSelection->hide();
     ImagePionSelection2->hide();
-    if (const auto c = categorieDe(indexJeu)) {
-        nbPions = c->nbPions;
-        nbCouleurs = c->nbCouleurs;
-    }
+    PrendCategorie(indexJeu);
     InitPartie();
     m_nomPlateau = QStringLiteral("colorquesthd%1").arg(nbPions);
     ChargeImage(ImageCache, QStringLiteral("cache%1").arg(nbPions));

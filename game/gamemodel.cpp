@@ -48,4 +48,16 @@ void GameModel::InitPartie()
         r.fill(0);
 }
 
+bool GameModel::PrendCategorie(int categorie)
+{
+    const auto c = categorieDe(categorie);
+    if (!c)
+        return false;
+    indexJeu = categorie;
+    nbPions = c->nbPions;
+    nbCouleurs = c->nbCouleurs;
+    nbRangees = c->nbRangees;
+    return true;
+}
+
 } // namespace cq

@@ -49,6 +49,8 @@ struct GameModel {
     // Empties the code, the work copy, the try and the whole board record; leaves
     // tour, the flags and the category alone.
     void InitPartie();
+    // Takes the sizes of category indexJeu (1..6); any other number changes nothing.
+    bool PrendCategorie(int indexJeu);
 };
 
 } // namespace cq

@@ -42,11 +42,7 @@ private:
 cq::GameModel modele(int indexJeu, bool sansTrous, bool sansDoublons)
 {
     cq::GameModel m;
-    const auto c = cq::categorieDe(indexJeu).value();
-    m.indexJeu = indexJeu;
-    m.nbPions = c.nbPions;
-    m.nbCouleurs = c.nbCouleurs;
-    m.nbRangees = c.nbRangees;
+    m.PrendCategorie(indexJeu);
     m.sansTrous = sansTrous;
     m.sansDoublons = sansDoublons;
     return m;

@@ -31,6 +31,20 @@ TEST(Categories, NumbersOutsideOneToSixHaveNoCategory)
         EXPECT_FALSE(cq::categorieDe(indexJeu).has_value()) << indexJeu;
 }
 
+// A category number out of range reaching the board keeps the sizes it had.
+TEST(Categories, TakingAnUnknownCategoryKeepsThePreviousSizes)
+{
+    cq::GameModel m;
+    ASSERT_TRUE(m.PrendCategorie(6));
+    for (int indexJeu : { 0, 7, -1 }) {
+        EXPECT_FALSE(m.PrendCategorie(indexJeu)) << indexJeu;
+        EXPECT_EQ(m.indexJeu, 6);
+        EXPECT_EQ(m.nbPions, 6);
+        EXPECT_EQ(m.nbCouleurs, 10);
+        EXPECT_EQ(m.nbRangees, 15);
+    }
+}
+
 TEST(Categories, OnlyFourFiveOrSixPegsHaveRows)
 {
     for (int nbPions : { 0, 3, 7, -4 })

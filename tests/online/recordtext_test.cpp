@@ -10,11 +10,7 @@ namespace
 cq::GameModel partieDeCategorie(int indexJeu)
 {
     cq::GameModel m;
-    const auto c = cq::categorieDe(indexJeu).value();
-    m.indexJeu = indexJeu;
-    m.nbPions = c.nbPions;
-    m.nbCouleurs = c.nbCouleurs;
-    m.nbRangees = c.nbRangees;
+    m.PrendCategorie(indexJeu);
     return m;
 }
 
