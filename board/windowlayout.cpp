@@ -69,8 +69,8 @@ void TfrmMain::AjustePlateau()
         if (d.coeffScroll)
             CoeffScroll = *d.coeffScroll;
     }
-    PnlControles->setGeometry(cl.width() - largeurColonne(cl.width(), largeurVue, PnlPlateau->width(), d.visible), 0,
-                              largeurColonne(cl.width(), largeurVue, PnlPlateau->width(), d.visible), cl.height());
+    const int colonne = largeurColonne(cl.width(), largeurVue, PnlPlateau->width(), d.visible);
+    PnlControles->setGeometry(cl.width() - colonne, 0, colonne, cl.height());
 
     const QSize marque = l.tailleSelection();
     ImagePionSelection->resize(marque);
