@@ -4,10 +4,10 @@
 #include "assets/pngscaler.h"
 
 #include <QDir>
-#include <QResource>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QGuiApplication>
+#include <QResource>
 #include <QScreen>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 namespace cq
@@ -115,7 +115,7 @@ void ImageCollection::prefetch(const QStringList &names) const
     QList<QPair<QString, QByteArrayView>> pictures;
     for (const QString &name : names)
         if (contains(name) && !isBoard(name) && !m_cache.contains(name))
-            pictures.append({name, embeddedBytes(pathOf(name))});
+            pictures.append({ name, embeddedBytes(pathOf(name)) });
     if (pictures.isEmpty() || m_prefetchImages.isValid())
         return;
     m_prefetchImages = QtConcurrent::run([pictures] {

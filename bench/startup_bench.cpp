@@ -11,21 +11,25 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // At the end of the window's first paint, prints the time since the parent
 // launched this process and leaves at once (background work such as the
 // board's decoding is not waited for: the player already sees the page).
-class PremierePeinture : public QObject {
+class PremierePeinture : public QObject
+{
 public:
-    explicit PremierePeinture(qint64 lancement) : m_lancement(lancement) {}
+    explicit PremierePeinture(qint64 lancement)
+        : m_lancement(lancement)
+    {
+    }
     bool eventFilter(QObject *objet, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
@@ -45,11 +49,11 @@ int enfant(const char *mode, qint64 lancement)
 {
     int argc = 1;
     char nom[] = "startup_bench";
-    char *argv[] = {nom, nullptr};
+    char *argv[] = { nom, nullptr };
     QApplication app(argc, argv);
     PremierePeinture filtre(lancement);
     if (std::strcmp(mode, "empty") == 0) {
-            QMainWindow w;
+        QMainWindow w;
         w.resize(640, 1000);
         w.installEventFilter(&filtre);
         w.show();
@@ -71,7 +75,7 @@ double mediane(std::vector<double> v)
 double lance(const QString &programme, const char *mode)
 {
     QProcess p;
-    p.start(programme, {QString::fromLatin1(mode), QString::number(QDateTime::currentMSecsSinceEpoch())});
+    p.start(programme, { QString::fromLatin1(mode), QString::number(QDateTime::currentMSecsSinceEpoch()) });
     p.waitForFinished(30000);
     return p.readAllStandardOutput().trimmed().toDouble();
 }

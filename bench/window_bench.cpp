@@ -8,12 +8,11 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QPixmapCache>
-
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
-namespace {
+namespace
+{
 
 // The client area of a window 1080 pixels high, less its menu bar.
 constexpr QSize kClient1080(640, 1060);
@@ -75,7 +74,10 @@ void BM_AjustePlateau6Pegs1080(benchmark::State &state)
         p.w->AjustePlateau();
     state.counters["pieces"] = double(cq::enfants(p.w->PnlPlateau).size());
 }
-BENCHMARK(BM_AjustePlateau6Pegs1080)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AjustePlateau6Pegs1080)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_RepaintBoardPage6Pegs1080(benchmark::State &state)
 {
@@ -84,7 +86,10 @@ void BM_RepaintBoardPage6Pegs1080(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(p.w->grab());
 }
-BENCHMARK(BM_RepaintBoardPage6Pegs1080)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RepaintBoardPage6Pegs1080)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
-
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 long picResidentKo()
 {

@@ -4,7 +4,8 @@
 #include "game/frmmain.h"
 #include "ui/controls/control.h"
 
-namespace cq {
+namespace cq
+{
 
 void TfrmMain::ChargeImage(Control *control, const QString &name)
 {
@@ -48,7 +49,7 @@ void TfrmMain::ConstruitPlateau()
 
 void TfrmMain::DetruitPions()
 {
-    for (QWidget *panel : {static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur)}) {
+    for (QWidget *panel : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) }) {
         const QList<Control *> list = enfants(panel);
         for (auto it = list.crbegin(); it != list.crend(); ++it)
             if ((*it)->tag() > 0)
@@ -71,8 +72,8 @@ void TfrmMain::CreePionsJoueur()
         ImageControl *pion = creePiece(PnlPlateau, QStringLiteral("P%1").arg(k), 1, l.rectPalettePlateau(k));
         AffichePion(pion, k);
         connect(pion, &Control::clicked, this, [this, pion] { PionJoueurClick(pion); });
-        ImageControl *jumeau =
-            creePiece(PnlPionsJoueur, QStringLiteral("PP%1").arg(k), 1, l.rectPaletteBande(k, PnlPionsJoueur->height()));
+        ImageControl *jumeau = creePiece(PnlPionsJoueur, QStringLiteral("PP%1").arg(k), 1,
+            l.rectPaletteBande(k, PnlPionsJoueur->height()));
         AffichePion(jumeau, k);
         connect(jumeau, &Control::clicked, this, [this, jumeau] { PionJoueurClick(jumeau); });
     }
@@ -85,13 +86,15 @@ void TfrmMain::CreeCasesPlateau()
     const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
     for (int row = 1; row <= nbRangees; ++row) {
         for (int col = 1; col <= nbPions; ++col) {
-            ImageControl *cell = creePiece(PnlPlateau, QStringLiteral("P%1").arg(10 * row + col), 2, l.rectCase(row, col));
+            ImageControl *cell
+                = creePiece(PnlPlateau, QStringLiteral("P%1").arg(10 * row + col), 2, l.rectCase(row, col));
             AffichePion(cell, 0);
             connect(cell, &Control::mouseUp, this,
-                    [this, cell](Qt::MouseButton button) { PionPlateauClick(cell, button); });
+                [this, cell](Qt::MouseButton button) { PionPlateauClick(cell, button); });
         }
         for (int j = 1; j <= nbPions; ++j)
-            AffichePion(creePiece(PnlPlateau, QStringLiteral("P%1").arg(1000 * row + j), 4, l.rectCle(row, j)), 0);
+            AffichePion(
+                creePiece(PnlPlateau, QStringLiteral("P%1").arg(1000 * row + j), 4, l.rectCle(row, j)), 0);
     }
     for (int col = 1; col <= nbPions; ++col)
         AffichePion(creePiece(PnlPlateau, QStringLiteral("P%1").arg(160 + col), 3, l.rectCode(col)), 0);

@@ -3,7 +3,8 @@
 #include "game/frmmain.h"
 #include "ui/controls/control.h"
 
-namespace cq {
+namespace cq
+{
 
 void TfrmMain::PionJoueurClick(Control *sender)
 {
@@ -29,7 +30,7 @@ void TfrmMain::SelectionneCouleur(Control *sender)
     }
     if (sender->tag() != 1)
         return;
-    const Layout l(mesures, Echelle{coeffX, coeffY});
+    const Layout l(mesures, Echelle { coeffX, coeffY });
     const QPoint d = l.debordSelection();
     const bool surPlateau = sender->parentWidget() == PnlPlateau;
     const QWidget *autre = surPlateau ? static_cast<QWidget *>(PnlPionsJoueur) : PnlPlateau;
@@ -40,8 +41,8 @@ void TfrmMain::SelectionneCouleur(Control *sender)
         ImagePionSelection->move(surLePlateau->x() - d.x(), surLePlateau->y() - d.y());
     if (dansLaBande)
         ImagePionSelection2->move(dansLaBande->x() - d.x(), ImagePionSelection2->y());
-    ImagePionSelection2->move(ImagePionSelection2->x(),
-                              hautDansBande(PnlPionsJoueur->height(), ImagePionSelection2->height()));
+    ImagePionSelection2->move(
+        ImagePionSelection2->x(), hautDansBande(PnlPionsJoueur->height(), ImagePionSelection2->height()));
 
     ImagePionSelection->hide();
     ImagePionSelection2->hide();
@@ -95,7 +96,7 @@ void TfrmMain::PionPlateauClick(Control *sender, Qt::MouseButton button)
             const struct {
                 QWidget *panel;
                 ImageControl *marque;
-            } palettes[] = {{PnlPlateau, ImagePionSelection}, {PnlPionsJoueur, ImagePionSelection2}};
+            } palettes[] = { { PnlPlateau, ImagePionSelection }, { PnlPionsJoueur, ImagePionSelection2 } };
             for (const auto &p : palettes) {
                 for (Control *c : enfants(p.panel)) {
                     if (c->tag() != 1 || c->hint() != QString::number(couleur))

@@ -5,7 +5,8 @@
 #include "game/frmmain.h"
 #include "ui/controls/control.h"
 
-namespace cq {
+namespace cq
+{
 
 int TfrmMain::positionDefilement() const
 {
@@ -61,7 +62,8 @@ void TfrmMain::ActionAffichPlateauCompletExecute()
     ScrollBoxPlateau->hide();
     if (isMaximized() || isFullScreen())
         showNormal();
-    const VuePlateauEntier v = vuePlateauEntier(mesures, client->height(), m_env.zoneTravail(), cadreClient());
+    const VuePlateauEntier v
+        = vuePlateauEntier(mesures, client->height(), m_env.zoneTravail(), cadreClient());
     move(v.exterieur.topLeft());
     resize(v.exterieur.size().shrunkBy(margesFenetre()));
     m_env.traiteEvenements();

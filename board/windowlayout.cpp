@@ -10,25 +10,27 @@
 #include <QMenuBar>
 #include <QTimer>
 
-namespace cq {
-
-namespace {
-
-// The piece's place in the row and column its name encodes.
-struct NomPiece {
-    int milieu = 0;  // the digits between "P" and the last character
-    int dernier = 0; // the last digit
-    int tout = 0;    // every digit after "P"
-};
-
-NomPiece decode(const QString &nom, int prefixe)
+namespace cq
 {
-    NomPiece n;
-    n.tout = nom.mid(prefixe).toInt();
-    n.dernier = nom.isEmpty() ? 0 : nom.back().digitValue();
-    n.milieu = nom.mid(prefixe, nom.size() - prefixe - 1).toInt();
-    return n;
-}
+
+namespace
+{
+
+    // The piece's place in the row and column its name encodes.
+    struct NomPiece {
+        int milieu = 0; // the digits between "P" and the last character
+        int dernier = 0; // the last digit
+        int tout = 0; // every digit after "P"
+    };
+
+    NomPiece decode(const QString &nom, int prefixe)
+    {
+        NomPiece n;
+        n.tout = nom.mid(prefixe).toInt();
+        n.dernier = nom.isEmpty() ? 0 : nom.back().digitValue();
+        n.milieu = nom.mid(prefixe, nom.size() - prefixe - 1).toInt();
+        return n;
+    }
 
 } // namespace
 
@@ -108,7 +110,7 @@ void TfrmMain::AjustePlateau()
             ImagePionSelection2->move(centreSur(c->geometry(), marque));
     }
     DimensionneColonne();
-    for (Panel *p : {PnlChoixJeu, PnlOptionsJeu, PnlMessage, PnlAProposDe})
+    for (Panel *p : { PnlChoixJeu, PnlOptionsJeu, PnlMessage, PnlAProposDe })
         p->raise();
     // The viewport shows again, unless the board page is not the one shown.
     ScrollBoxPlateau->setVisible(!PnlPlateau->isHidden());
@@ -133,7 +135,7 @@ void TfrmMain::chargeImagePlateau(int largeur)
 void TfrmMain::DimensionneColonne()
 {
     const Colonne c = calculeColonne(PnlControles->size(), PnlControles->width());
-    Panel *const textes[] = {PnlEssai, PnlTour, PnlTemps, PnlCompteur};
+    Panel *const textes[] = { PnlEssai, PnlTour, PnlTemps, PnlCompteur };
     for (int i = 0; i < 4; ++i) {
         textes[i]->setFontHeight(c.policeTexte[std::size_t(i)]);
         textes[i]->setGeometry(c.texte[std::size_t(i)]);
@@ -157,7 +159,7 @@ void TfrmMain::FormResize()
         AjustePlateau();
     if (!PnlMessage->isHidden())
         PositionneMessage(Situation);
-    for (Panel *p : {PnlChoixJeu, PnlOptionsJeu, PnlLanguage, PnlAProposDe})
+    for (Panel *p : { PnlChoixJeu, PnlOptionsJeu, PnlLanguage, PnlAProposDe })
         if (!p->isHidden())
             positionnePanneau(p);
 }
@@ -185,7 +187,8 @@ void TfrmMain::AjusteAccueil()
 {
     const int titre = ImageAccueilTitre->height();
     const auto rects = cq::AjusteAccueil(client->size(), PnlAccueil->size(), titre);
-    ImageControl *const boutons[] = {ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter};
+    ImageControl *const boutons[]
+        = { ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter };
     for (int i = 0; i < 4; ++i)
         boutons[i]->setGeometry(rects[std::size_t(i)]);
     PnlScrollBar->hide();
@@ -204,7 +207,7 @@ QMargins TfrmMain::margesFenetre() const
     const QRect cadre = frameGeometry();
     const QRect interieur = geometry();
     return QMargins(interieur.left() - cadre.left(), interieur.top() - cadre.top(),
-                    cadre.right() - interieur.right(), cadre.bottom() - interieur.bottom());
+        cadre.right() - interieur.right(), cadre.bottom() - interieur.bottom());
 }
 
 QMargins TfrmMain::cadreClient() const

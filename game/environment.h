@@ -5,14 +5,16 @@
 #include <QString>
 #include <QUrl>
 
-namespace cq {
+namespace cq
+{
 
 class RandomSource;
 class SoundOutput;
 
 // Everything the window takes from outside: the program builds the real one,
 // tests build their own so that the real window runs fast and deterministically.
-class Environment {
+class Environment
+{
 public:
     virtual ~Environment() = default;
 

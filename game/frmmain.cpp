@@ -11,16 +11,20 @@
 #include <QMenuBar>
 #include <QTimer>
 
-namespace cq {
+namespace cq
+{
 
-namespace {
-// The panels' grey, and the black of the window and the control column.
-const QColor kGris(98, 98, 98);
-const QColor kNoir(0, 0, 0);
+namespace
+{
+    // The panels' grey, and the black of the window and the control column.
+    const QColor kGris(98, 98, 98);
+    const QColor kNoir(0, 0, 0);
 } // namespace
 
 TfrmMain::TfrmMain(Environment &env, QWidget *parent)
-    : QMainWindow(parent), m_env(env), m_images(std::make_unique<ImageCollection>())
+    : QMainWindow(parent)
+    , m_env(env)
+    , m_images(std::make_unique<ImageCollection>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kCreationCaption));
@@ -70,10 +74,8 @@ void TfrmMain::creeAccueil()
     const struct {
         ImageControl *&image;
         const char *name;
-    } boutons[] = {{ImageAccueilAide, "ImageAccueilAide"},
-                   {ImageAccueilOptions, "ImageAccueilOptions"},
-                   {ImageAccueilJouer, "ImageAccueilJouer"},
-                   {ImageAccueilQuitter, "ImageAccueilQuitter"}};
+    } boutons[] = { { ImageAccueilAide, "ImageAccueilAide" }, { ImageAccueilOptions, "ImageAccueilOptions" },
+        { ImageAccueilJouer, "ImageAccueilJouer" }, { ImageAccueilQuitter, "ImageAccueilQuitter" } };
     int tag = 1;
     for (const auto &b : boutons) {
         b.image = new ImageControl(PnlAccueil, QString::fromLatin1(b.name), tag++);
@@ -91,8 +93,7 @@ void TfrmMain::creePlateau()
     PnlPlateau->hide();
 
     ImagePlateau = new ImageControl(PnlPlateau, QStringLiteral("ImagePlateau"));
-    connect(ImagePlateau, &Control::mouseDown, this,
-            [this] { ImagePlateauMouseDown(QCursor::pos()); });
+    connect(ImagePlateau, &Control::mouseDown, this, [this] { ImagePlateauMouseDown(QCursor::pos()); });
     connect(ImagePlateau, &Control::mouseMoved, this, &TfrmMain::ImagePlateauMouseMove);
     connect(ImagePlateau, &Control::mouseUp, this, [this] { FinDefilement(); });
 
@@ -134,11 +135,11 @@ void TfrmMain::creeColonne()
         const char *caption;
         QColor couleur;
         bool bold;
-    } textes[] = {{PnlEssai, "PnlEssai", "Essai", QColor(0, 128, 255), false},
-                  {PnlTour, "PnlTour", "0", QColor(229, 34, 191), true},
-                  {PnlTemps, "PnlTemps", "Temps", QColor(0, 128, 255), false},
-                  {PnlCompteur, "PnlCompteur", "00:00:00", QColor(229, 34, 191), false},
-                  {PnlAide, "PnlAide", "", QColor(128, 128, 128), false}};
+    } textes[] = { { PnlEssai, "PnlEssai", "Essai", QColor(0, 128, 255), false },
+        { PnlTour, "PnlTour", "0", QColor(229, 34, 191), true },
+        { PnlTemps, "PnlTemps", "Temps", QColor(0, 128, 255), false },
+        { PnlCompteur, "PnlCompteur", "00:00:00", QColor(229, 34, 191), false },
+        { PnlAide, "PnlAide", "", QColor(128, 128, 128), false } };
     int tag = -1;
     for (const auto &t : textes) {
         t.panel = new Panel(PnlControles, QString::fromLatin1(t.name), tag--);
@@ -150,7 +151,7 @@ void TfrmMain::creeColonne()
 }
 
 Panel *TfrmMain::creePanneauFenetre(const QString &name, Panel *&titre, const QString &titreName,
-                                    ImageControl *&ok, const QString &okName, int okTag)
+    ImageControl *&ok, const QString &okName, int okTag)
 {
     auto *panel = new Panel(client, name);
     panel->setColor(kGris);
@@ -173,24 +174,20 @@ Panel *TfrmMain::creePanneauFenetre(const QString &name, Panel *&titre, const QS
 void TfrmMain::creePanneaux()
 {
     PnlChoixJeu = creePanneauFenetre(QStringLiteral("PnlChoixJeu"), LblTitreChoixJeu,
-                                     QStringLiteral("LblTitreChoixJeu"), ImageBtnOK2,
-                                     QStringLiteral("ImageBtnOK2"), 6);
+        QStringLiteral("LblTitreChoixJeu"), ImageBtnOK2, QStringLiteral("ImageBtnOK2"), 6);
     PnlOptionsJeu = creePanneauFenetre(QStringLiteral("PnlOptionsJeu"), LblTitreOptionsJeu,
-                                       QStringLiteral("LblTitreOptionsJeu"), ImageBtnOK3,
-                                       QStringLiteral("ImageBtnOK3"), 7);
+        QStringLiteral("LblTitreOptionsJeu"), ImageBtnOK3, QStringLiteral("ImageBtnOK3"), 7);
     PnlLanguage = creePanneauFenetre(QStringLiteral("PnlLanguage"), LblTitreLangage,
-                                     QStringLiteral("LblTitreLangage"), ImageBtnOK4,
-                                     QStringLiteral("ImageBtnOK4"), 8);
+        QStringLiteral("LblTitreLangage"), ImageBtnOK4, QStringLiteral("ImageBtnOK4"), 8);
     PnlAProposDe = creePanneauFenetre(QStringLiteral("PnlAProposDe"), LblTitreAProposDe,
-                                      QStringLiteral("LblTitreAProposDe"), ImageBtnOK5,
-                                      QStringLiteral("ImageBtnOK5"), 11);
+        QStringLiteral("LblTitreAProposDe"), ImageBtnOK5, QStringLiteral("ImageBtnOK5"), 11);
 }
 
 void TfrmMain::creeMessage()
 {
     ImageControl *aucun = nullptr;
     PnlMessage = creePanneauFenetre(QStringLiteral("PnlMessage"), LblTitreMessage,
-                                    QStringLiteral("LblTitreMessage"), aucun, QString(), 0);
+        QStringLiteral("LblTitreMessage"), aucun, QString(), 0);
     Image3 = qobject_cast<ImageControl *>(enfants(PnlMessage).first());
     Image3->setObjectName(QStringLiteral("Image3"));
     MemoMessage = new Panel(PnlMessage, QStringLiteral("MemoMessage"));
@@ -223,10 +220,10 @@ void TfrmMain::creeMenu()
     Nouvelleversion1Action->setVisible(false);
     ActionTelecharger = Nouvelleversion1->addAction(QStringLiteral("Télécharger la nouvelle version"));
 
-    for (QMenu *menu : {Aide1, Affichage1, Nouvelleversion1})
+    for (QMenu *menu : { Aide1, Affichage1, Nouvelleversion1 })
         connect(menu, &QMenu::aboutToShow, this, &TfrmMain::MenuClick);
-    connect(ActionAffichPlateauComplet, &QAction::triggered, this,
-            &TfrmMain::ActionAffichPlateauCompletExecute);
+    connect(
+        ActionAffichPlateauComplet, &QAction::triggered, this, &TfrmMain::ActionAffichPlateauCompletExecute);
     connect(ActionParties, &QAction::triggered, this, &TfrmMain::ActionPartiesExecute);
 }
 

@@ -4,14 +4,14 @@
 #include "game/gamemodel.h"
 
 #include <QMainWindow>
-
 #include <memory>
 
 class QAction;
 class QMenu;
 class QTimer;
 
-namespace cq {
+namespace cq
+{
 
 // The control column's width beside the board.
 inline constexpr int kLargeurColonne = 100;
@@ -27,7 +27,8 @@ class ScrollBox;
 // The main window: it owns the game's state (the model it inherits, the board
 // metrics, the language) and every control, and carries the game's methods.
 // The methods live in short files by concern (game/, board/, ui/, settings/).
-class TfrmMain : public QMainWindow, public GameModel {
+class TfrmMain : public QMainWindow, public GameModel
+{
     Q_OBJECT
 public:
     explicit TfrmMain(Environment &env, QWidget *parent = nullptr);
@@ -133,7 +134,7 @@ public:
     QString texteCompteur() const;
 
     // --- state of the window
-    Mesures mesures{};
+    Mesures mesures {};
     double coeffX = 0, coeffY = 0, CoeffScroll = 0;
     int PlateauEntierX = 0, PlateauEntierY = 0;
     bool IsScrolling = false;
@@ -166,7 +167,8 @@ public:
     Panel *PnlChoixJeu = nullptr, *PnlOptionsJeu = nullptr, *PnlLanguage = nullptr, *PnlAProposDe = nullptr;
     Panel *LblTitreChoixJeu = nullptr, *LblTitreOptionsJeu = nullptr, *LblTitreLangage = nullptr,
           *LblTitreAProposDe = nullptr;
-    ImageControl *ImageBtnOK2 = nullptr, *ImageBtnOK3 = nullptr, *ImageBtnOK4 = nullptr, *ImageBtnOK5 = nullptr;
+    ImageControl *ImageBtnOK2 = nullptr, *ImageBtnOK3 = nullptr, *ImageBtnOK4 = nullptr,
+                 *ImageBtnOK5 = nullptr;
     QTimer *TimerCompteur = nullptr, *TimerClignote = nullptr;
     // Decodes the sharper board picture once a resize has settled.
     QTimer *m_timerImagePlateau = nullptr;
@@ -194,7 +196,7 @@ private:
     void creeMessage();
     void creeMenu();
     Panel *creePanneauFenetre(const QString &name, Panel *&titre, const QString &titreName, ImageControl *&ok,
-                              const QString &okName, int okTag);
+        const QString &okName, int okTag);
     void brancheBoutonImage(ImageControl *image);
     ImageControl *creePiece(QWidget *parent, const QString &name, int tag, const QRect &bounds);
     // The frame around the window, and the same with the menu bar counted in
@@ -212,8 +214,8 @@ private:
     bool m_ferme = false;
     bool m_positionStockee = false;
     bool m_dejaAffiche = false;
-    QString m_nomPlateau;      // the board picture of the category
-    QString m_plateauAffiche;  // the one ImagePlateau shows
+    QString m_nomPlateau; // the board picture of the category
+    QString m_plateauAffiche; // the one ImagePlateau shows
 };
 
 } // namespace cq

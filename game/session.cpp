@@ -9,7 +9,8 @@
 
 #include <QTimer>
 
-namespace cq {
+namespace cq
+{
 
 QString TfrmMain::texteTour() const
 {
@@ -57,8 +58,8 @@ void TfrmMain::DemarrePartie(bool reprise)
             ChargeImage(Bouton, QStringLiteral("arreter_normal"));
         AffichePage(3);
     } else {
-        GenereCombinaison(*this, m_env.hasard(),
-                          [this](int position, int code) { PlacePionCombinaison(position, code); });
+        GenereCombinaison(
+            *this, m_env.hasard(), [this](int position, int code) { PlacePionCombinaison(position, code); });
         tour = 1;
         DateDebut = enJours(m_env.maintenant());
         // The clock's panel keeps the last game's time until the first tick,
@@ -68,7 +69,7 @@ void TfrmMain::DemarrePartie(bool reprise)
     PartieTerminee = false;
     partieEnCours = true;
     PnlTour->setCaption(texteTour());
-    const Layout l(mesures, Echelle{coeffX, coeffY});
+    const Layout l(mesures, Echelle { coeffX, coeffY });
     ImageCurseur->setGeometry(l.rectCurseur(tour));
     ImageCurseur->show();
     ImageCurseur->raise();
@@ -121,7 +122,7 @@ void TfrmMain::EvalueCoup()
     case Suite::RangeeSuivante: {
         ++tour;
         PnlTour->setCaption(texteTour());
-        const Layout l(mesures, Echelle{coeffX, coeffY});
+        const Layout l(mesures, Echelle { coeffX, coeffY });
         for (int haut : l.hautsMontee(ImageCurseur->y())) {
             ImageCurseur->move(ImageCurseur->x(), haut);
             PositionneAscenseur(l.cibleDefilementMontee(haut));
@@ -143,7 +144,7 @@ void TfrmMain::EvalueCoup()
 
 void TfrmMain::AfficheResultat(int noirs, int blancs)
 {
-    const Score s{noirs, blancs};
+    const Score s { noirs, blancs };
     for (int i = 1; i <= noirs + blancs; ++i) {
         Control *cle = trouveParNom(PnlPlateau, QStringLiteral("P%1").arg(tour * 1000 + i));
         if (!cle)

@@ -1,8 +1,8 @@
 // Start-up and shutdown of the main window.
 #include "assets/imagecollection.h"
+#include "board/layout.h"
 #include "game/environment.h"
 #include "game/frmmain.h"
-#include "board/layout.h"
 #include "game/version.h"
 #include "settings/inifile.h"
 #include "ui/controls/control.h"
@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QTimer>
 
-namespace cq {
+namespace cq
+{
 
-namespace {
-const QString kAncienExecutable = QStringLiteral("CQRoyaleOld.exe");
-constexpr int kDelaiPrechargement = 100; // ms after the window first shows
+namespace
+{
+    const QString kAncienExecutable = QStringLiteral("CQRoyaleOld.exe");
+    constexpr int kDelaiPrechargement = 100; // ms after the window first shows
 }
 
 void TfrmMain::FormCreate()

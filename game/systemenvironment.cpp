@@ -10,7 +10,8 @@
 #include <QScreen>
 #include <QThread>
 
-namespace cq {
+namespace cq
+{
 
 double enJours(const QDateTime &moment)
 {
@@ -19,7 +20,8 @@ double enJours(const QDateTime &moment)
 }
 
 SystemEnvironment::SystemEnvironment()
-    : m_hasard(std::make_unique<ClockRandomSource>()), m_sons(std::make_unique<EmbeddedSoundOutput>())
+    : m_hasard(std::make_unique<ClockRandomSource>())
+    , m_sons(std::make_unique<EmbeddedSoundOutput>())
 {
 }
 

@@ -4,9 +4,11 @@
 
 #include <memory>
 
-namespace cq {
+namespace cq
+{
 
-class SystemEnvironment : public Environment {
+class SystemEnvironment : public Environment
+{
 public:
     SystemEnvironment();
     ~SystemEnvironment() override;

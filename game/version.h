@@ -1,6 +1,7 @@
 #pragma once
 
-namespace cq {
+namespace cq
+{
 
 // The version the program announces and compares with the server's.
 inline constexpr const char *kVersion = "1.1";

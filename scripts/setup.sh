@@ -6,7 +6,7 @@ pkgs=(
   qt6-base-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
   libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsndfile1-dev libpng-dev googletest libgtest-dev libbenchmark-dev
-  fonts-urw-base35 fontconfig
+  fonts-urw-base35 fontconfig clang-format
 )
 if [[ ${CQ_WITH_POSTGRES:-0} == 1 ]]; then pkgs+=(postgresql); fi
 missing=()

@@ -7,7 +7,8 @@
 #include "settings/settings.h"
 #include "ui/controls/control.h"
 
-namespace cq {
+namespace cq
+{
 
 void TfrmMain::LitReglages(const IniFile &ini)
 {
@@ -91,8 +92,9 @@ void TfrmMain::AffichePartie()
             const int r = milieu;
             if (r < 1 || r > 15 || dernier < 1 || dernier > 6)
                 break;
-            AffichePion(c, (partieEnCours && r == tour) ? coup[std::size_t(dernier)]
-                                                      : partie[std::size_t(r)][std::size_t(dernier)]);
+            AffichePion(c,
+                (partieEnCours && r == tour) ? coup[std::size_t(dernier)]
+                                             : partie[std::size_t(r)][std::size_t(dernier)]);
             break;
         }
         case 4: {

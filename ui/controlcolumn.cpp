@@ -10,19 +10,21 @@
 #include <QMenu>
 #include <QTimer>
 
-namespace cq {
-
-namespace {
-
-// Button pictures by tag; tag 2 shows the stop picture while a game runs.
-const char *const kBoutons[] = {"", "valider", "jouer", "options", "taille", "quitter"};
-
-QString nomBouton(int tag, bool partieEnCours)
+namespace cq
 {
-    if (tag == 2 && partieEnCours)
-        return QStringLiteral("arreter");
-    return QString::fromLatin1(kBoutons[tag]);
-}
+
+namespace
+{
+
+    // Button pictures by tag; tag 2 shows the stop picture while a game runs.
+    const char *const kBoutons[] = { "", "valider", "jouer", "options", "taille", "quitter" };
+
+    QString nomBouton(int tag, bool partieEnCours)
+    {
+        if (tag == 2 && partieEnCours)
+            return QStringLiteral("arreter");
+        return QString::fromLatin1(kBoutons[tag]);
+    }
 
 } // namespace
 
@@ -99,8 +101,8 @@ void TfrmMain::BtnMouseUp(Control *sender)
 
 void TfrmMain::ImageBtnMouseEnter(Control *sender)
 {
-    const QString *textes[] = {nullptr,         &AideValiderStr, partieEnCours ? &AideArreterStr : &AideJouerStr,
-                               &AideOptionsStr, &AideChoixJeuStr, &AideQuitterStr};
+    const QString *textes[] = { nullptr, &AideValiderStr, partieEnCours ? &AideArreterStr : &AideJouerStr,
+        &AideOptionsStr, &AideChoixJeuStr, &AideQuitterStr };
     const int tag = sender->tag();
     if (tag >= 1 && tag <= 5)
         PnlAide->setCaption(*textes[tag]);
@@ -113,7 +115,7 @@ void TfrmMain::ImageBtnMouseLeave(Control *)
 
 void TfrmMain::MenuClick()
 {
-    for (QAction *a : {ActionAide, ActionAPropos, ActionAffichPlateauComplet, ActionTelecharger})
+    for (QAction *a : { ActionAide, ActionAPropos, ActionAffichPlateauComplet, ActionTelecharger })
         a->setVisible(!FenOuverte);
     if (FenOuverte)
         SignaleFenetreOuverte();
@@ -132,11 +134,11 @@ void TfrmMain::SignaleFenetreOuverte()
         Control *bouton;
         Control *titre;
     } paires[] = {
-        {PnlMessage, ImageBtnAnnuler->isHidden() ? ImageBtnValider : ImageBtnAnnuler, LblTitreMessage},
-        {PnlLanguage, ImageBtnOK4, LblTitreLangage},
-        {PnlChoixJeu, ImageBtnOK2, LblTitreChoixJeu},
-        {PnlOptionsJeu, ImageBtnOK3, LblTitreOptionsJeu},
-        {PnlAProposDe, ImageBtnOK5, LblTitreAProposDe},
+        { PnlMessage, ImageBtnAnnuler->isHidden() ? ImageBtnValider : ImageBtnAnnuler, LblTitreMessage },
+        { PnlLanguage, ImageBtnOK4, LblTitreLangage },
+        { PnlChoixJeu, ImageBtnOK2, LblTitreChoixJeu },
+        { PnlOptionsJeu, ImageBtnOK3, LblTitreOptionsJeu },
+        { PnlAProposDe, ImageBtnOK5, LblTitreAProposDe },
     };
     for (const auto &p : paires) {
         if (p.panel->isHidden())
@@ -204,8 +206,8 @@ void TfrmMain::TraduitMenu()
     ActionAPropos->setText(LblTitreAProposDe->caption());
 }
 
-void TfrmMain::VerifieMeilleurScore() {}
+void TfrmMain::VerifieMeilleurScore() { }
 
-void TfrmMain::OuvreMeilleuresParties() {}
+void TfrmMain::OuvreMeilleuresParties() { }
 
 } // namespace cq

@@ -4,7 +4,8 @@
 #include "ui/panellayout.h"
 #include "ui/textes.h"
 
-namespace cq {
+namespace cq
+{
 
 void TfrmMain::DemandeConfirmation(int kind)
 {

@@ -6,36 +6,38 @@
 #include "ui/panellayout.h"
 #include "ui/textes.h"
 
-namespace cq {
-
-namespace {
-
-// Pictures of the picture buttons by tag, without their "_normal"/"_actif" end.
-QString imageBouton(int tag, const QString &prefixe)
+namespace cq
 {
-    switch (tag) {
-    case 1:
-        return prefixe + QStringLiteral("_btn_aide_");
-    case 2:
-        return prefixe + QStringLiteral("_btn_options_");
-    case 3:
-        return prefixe + QStringLiteral("_btn_jouer_");
-    case 4:
-        return prefixe + QStringLiteral("_btn_quitter_");
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 11:
-        return QStringLiteral("btn_ok_");
-    case 9:
-        return QStringLiteral("valider_");
-    case 10:
-        return QStringLiteral("arreter_");
-    default:
-        return {};
+
+namespace
+{
+
+    // Pictures of the picture buttons by tag, without their "_normal"/"_actif" end.
+    QString imageBouton(int tag, const QString &prefixe)
+    {
+        switch (tag) {
+        case 1:
+            return prefixe + QStringLiteral("_btn_aide_");
+        case 2:
+            return prefixe + QStringLiteral("_btn_options_");
+        case 3:
+            return prefixe + QStringLiteral("_btn_jouer_");
+        case 4:
+            return prefixe + QStringLiteral("_btn_quitter_");
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 11:
+            return QStringLiteral("btn_ok_");
+        case 9:
+            return QStringLiteral("valider_");
+        case 10:
+            return QStringLiteral("arreter_");
+        default:
+            return {};
+        }
     }
-}
 
 } // namespace
 
@@ -110,13 +112,13 @@ void TfrmMain::ImageAccueilMouseUp(Control *sender)
 
 void TfrmMain::ActivePanneaux(bool actif)
 {
-    for (Panel *p : {PnlLanguage, PnlChoixJeu, PnlOptionsJeu, PnlMessage, PnlAProposDe})
+    for (Panel *p : { PnlLanguage, PnlChoixJeu, PnlOptionsJeu, PnlMessage, PnlAProposDe })
         if (!p->isHidden())
             actif = false;
     FenOuverte = !actif;
-    for (QWidget *w : {static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlControles),
-                       static_cast<QWidget *>(PnlAccueil), static_cast<QWidget *>(PnlScrollBar),
-                       static_cast<QWidget *>(ScrollBoxPlateau), static_cast<QWidget *>(PnlPionsJoueur)})
+    for (QWidget *w : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlControles),
+             static_cast<QWidget *>(PnlAccueil), static_cast<QWidget *>(PnlScrollBar),
+             static_cast<QWidget *>(ScrollBoxPlateau), static_cast<QWidget *>(PnlPionsJoueur) })
         w->setEnabled(actif);
 }
 
@@ -124,7 +126,7 @@ QStringList TfrmMain::imagesAccueil() const
 {
     const Langue *l = langue(indexLangue);
     const QString prefixe = l ? QString::fromLatin1(l->prefixe) : PrefixeLangue;
-    QStringList noms{QStringLiteral("accueiltitre")};
+    QStringList noms { QStringLiteral("accueiltitre") };
     for (int tag = 1; tag <= 4; ++tag)
         noms << imageBouton(tag, prefixe) + QStringLiteral("normal");
     return noms;
@@ -134,7 +136,8 @@ void TfrmMain::TraduitAccueil()
 {
     if (const Langue *l = langue(indexLangue))
         PrefixeLangue = QString::fromLatin1(l->prefixe);
-    ImageControl *const boutons[] = {ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter};
+    ImageControl *const boutons[]
+        = { ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter };
     for (ImageControl *b : boutons)
         ChargeImage(b, imageBouton(b->tag(), PrefixeLangue) + QStringLiteral("normal"));
     if (const TextesTitres *t = textesTitres(indexLangue)) {

@@ -2,75 +2,91 @@
 
 #include <array>
 
-namespace cq {
-
-namespace {
-
-constexpr std::array<Langue, kNbLangues> kLangues{{
-    {"Deutsch", "de", "DE"},
-    {"English", "en", "EN"},
-    {"Español", "es", "ES"},
-    {"Français", "fr", "FR"},
-    {"Italiano", "it", "IT"},
-}};
-
-constexpr std::array<TextesControles, kNbLangues> kControles{{
-    {"Versuch", "Zeit", "Validation", "Start", "Stop", "Optionen", "Größe", "Zurück"},
-    {"Try", "Time", "Validation", "Start", "Stop", "Options", "Size", "Back"},
-    {"Ensayo", "Tiempo", "Validación", "Start", "Stop", "Opciones", "Tamaño", "Volver"},
-    {"Essai", "Temps", "Valider", "Jouer", "Arrêter", "Options", "Taille", "Retour"},
-    {"Tentativo", "Tempo", "Validazione", "Start", "Stop", "Opzioni", "Dimensioni", "Indietro"},
-}};
-
-constexpr std::array<TextesMenu, kNbLangues> kMenus{{
-    {"Hilfe", "Anzeige", "Sehen Sie das gesamte Spiel", "Highscores", "Sehen Sie die besten Spiele",
-     "Neue Version", "Laden Sie die neue Version"},
-    {"Help", "Display", "View the entire game", "Highscores", "Show the best games", "New version",
-     "Download the new version"},
-    {"Ayuda", "Mostrar", "Ver todo el juego", "Puntuaciones más altas", "Ver los mejores juegos",
-     "Nueva versión", "Descarga la nueva versión"},
-    {"Aide", "Affichage", "Afficher le jeu entier", "Meilleurs scores", "Afficher les meilleurs jeux",
-     "Nouvelle version", "Télécharger la nouvelle version"},
-    {"Aiuti", "Mostrare", "Guarda l'intero gioco", "Punteggi più alti", "Guarda i migliori giochi",
-     "Nuova versione", "Scarica la nuova versione"},
-}};
-
-constexpr std::array<TextesTitres, kNbLangues> kTitres{{
-    {"Wahl des Spiels", "Spiel-Einstellungen", "Sprache", "Über CQ Royale"},
-    {"Choice of game", "Game settings", "Language", "About CQ Royale"},
-    {"selección del juego", "configuración del juego", "Idioma", "Acerca CQ Royale"},
-    {"Choix du jeu", "Paramètres du jeu", "Langue", "A propos de CQ Royale"},
-    {"Scelta di gioco", "Impostazioni di gioco", "Lingua", "Chi CQ Royale"},
-}};
-
-constexpr std::array<TextesMessage, kNbLangues> kMessages{{
-    {"Bitte bestätigen", "Das aktuelle Spiel verloren.", "Wollen Sie das Spiel ändern?", "Sie aufgeben?",
-     "Sie gewann", "Gelöst in: ", " Studien", "Zeit: ", "Sie verloren"},
-    {"Please confirm", "The current game will be lost.", "Do you want to change the game?", "You give up?",
-     "You won", "Solved in: ", " tries", "Time: ", "You lost"},
-    {"Por favor confirmar", "El juego actual se perderá.", "¿Quieres cambiar el juego?", "Te rindes?",
-     "Te has ganado", "Solucionado en: ", " ensayos", "Tiempo: ", "Perdiste"},
-    {"Veuillez confirmer", "La partie en cours sera perdue.", "Voulez-vous changer le jeu?", "Vous abandonnez?",
-     "Vous gagnez", "Résolu en: ", " essais", "Temps: ", "Vous perdez"},
-    {"Si prega di confermare", "Il gioco in corso verrà perso.", "Vuoi cambiare il gioco?", "Ti arrendi?",
-     "Hai vinto", "Risolto in: ", " studi", "Tempo: ", "Avete perso"},
-}};
-
-template<typename T>
-const T *ligne(const std::array<T, kNbLangues> &table, int indexLangue)
+namespace cq
 {
-    if (indexLangue < 1 || indexLangue > kNbLangues)
-        return nullptr;
-    return &table[std::size_t(indexLangue - 1)];
-}
+
+namespace
+{
+
+    constexpr std::array<Langue, kNbLangues> kLangues { {
+        { "Deutsch", "de", "DE" },
+        { "English", "en", "EN" },
+        { "Español", "es", "ES" },
+        { "Français", "fr", "FR" },
+        { "Italiano", "it", "IT" },
+    } };
+
+    constexpr std::array<TextesControles, kNbLangues> kControles { {
+        { "Versuch", "Zeit", "Validation", "Start", "Stop", "Optionen", "Größe", "Zurück" },
+        { "Try", "Time", "Validation", "Start", "Stop", "Options", "Size", "Back" },
+        { "Ensayo", "Tiempo", "Validación", "Start", "Stop", "Opciones", "Tamaño", "Volver" },
+        { "Essai", "Temps", "Valider", "Jouer", "Arrêter", "Options", "Taille", "Retour" },
+        { "Tentativo", "Tempo", "Validazione", "Start", "Stop", "Opzioni", "Dimensioni", "Indietro" },
+    } };
+
+    constexpr std::array<TextesMenu, kNbLangues> kMenus { {
+        { "Hilfe", "Anzeige", "Sehen Sie das gesamte Spiel", "Highscores", "Sehen Sie die besten Spiele",
+            "Neue Version", "Laden Sie die neue Version" },
+        { "Help", "Display", "View the entire game", "Highscores", "Show the best games", "New version",
+            "Download the new version" },
+        { "Ayuda", "Mostrar", "Ver todo el juego", "Puntuaciones más altas", "Ver los mejores juegos",
+            "Nueva versión", "Descarga la nueva versión" },
+        { "Aide", "Affichage", "Afficher le jeu entier", "Meilleurs scores", "Afficher les meilleurs jeux",
+            "Nouvelle version", "Télécharger la nouvelle version" },
+        { "Aiuti", "Mostrare", "Guarda l'intero gioco", "Punteggi più alti", "Guarda i migliori giochi",
+            "Nuova versione", "Scarica la nuova versione" },
+    } };
+
+    constexpr std::array<TextesTitres, kNbLangues> kTitres { {
+        { "Wahl des Spiels", "Spiel-Einstellungen", "Sprache", "Über CQ Royale" },
+        { "Choice of game", "Game settings", "Language", "About CQ Royale" },
+        { "selección del juego", "configuración del juego", "Idioma", "Acerca CQ Royale" },
+        { "Choix du jeu", "Paramètres du jeu", "Langue", "A propos de CQ Royale" },
+        { "Scelta di gioco", "Impostazioni di gioco", "Lingua", "Chi CQ Royale" },
+    } };
+
+    constexpr std::array<TextesMessage, kNbLangues> kMessages { {
+        { "Bitte bestätigen", "Das aktuelle Spiel verloren.", "Wollen Sie das Spiel ändern?", "Sie aufgeben?",
+            "Sie gewann", "Gelöst in: ", " Studien", "Zeit: ", "Sie verloren" },
+        { "Please confirm", "The current game will be lost.", "Do you want to change the game?",
+            "You give up?", "You won", "Solved in: ", " tries", "Time: ", "You lost" },
+        { "Por favor confirmar", "El juego actual se perderá.", "¿Quieres cambiar el juego?", "Te rindes?",
+            "Te has ganado", "Solucionado en: ", " ensayos", "Tiempo: ", "Perdiste" },
+        { "Veuillez confirmer", "La partie en cours sera perdue.", "Voulez-vous changer le jeu?",
+            "Vous abandonnez?", "Vous gagnez", "Résolu en: ", " essais", "Temps: ", "Vous perdez" },
+        { "Si prega di confermare", "Il gioco in corso verrà perso.", "Vuoi cambiare il gioco?",
+            "Ti arrendi?", "Hai vinto", "Risolto in: ", " studi", "Tempo: ", "Avete perso" },
+    } };
+
+    template<typename T> const T *ligne(const std::array<T, kNbLangues> &table, int indexLangue)
+    {
+        if (indexLangue < 1 || indexLangue > kNbLangues)
+            return nullptr;
+        return &table[std::size_t(indexLangue - 1)];
+    }
 
 } // namespace
 
-const Langue *langue(int indexLangue) { return ligne(kLangues, indexLangue); }
-const TextesControles *textesControles(int indexLangue) { return ligne(kControles, indexLangue); }
-const TextesMenu *textesMenu(int indexLangue) { return ligne(kMenus, indexLangue); }
-const TextesTitres *textesTitres(int indexLangue) { return ligne(kTitres, indexLangue); }
-const TextesMessage *textesMessage(int indexLangue) { return ligne(kMessages, indexLangue); }
+const Langue *langue(int indexLangue)
+{
+    return ligne(kLangues, indexLangue);
+}
+const TextesControles *textesControles(int indexLangue)
+{
+    return ligne(kControles, indexLangue);
+}
+const TextesMenu *textesMenu(int indexLangue)
+{
+    return ligne(kMenus, indexLangue);
+}
+const TextesTitres *textesTitres(int indexLangue)
+{
+    return ligne(kTitres, indexLangue);
+}
+const TextesMessage *textesMessage(int indexLangue)
+{
+    return ligne(kMessages, indexLangue);
+}
 
 int langueDepuisSysteme(const QString &codeSysteme)
 {
@@ -104,7 +120,8 @@ QString texteConfirmation(int indexLangue, int kind)
         return {};
     if (kind == 2)
         return QString::fromUtf8(t->abandon);
-    return QString::fromUtf8(t->changementLigne1) + QLatin1Char('\n') + QString::fromUtf8(t->changementLigne2);
+    return QString::fromUtf8(t->changementLigne1) + QLatin1Char('\n')
+        + QString::fromUtf8(t->changementLigne2);
 }
 
 } // namespace cq

@@ -2,15 +2,16 @@
 
 #include <QString>
 
-namespace cq {
+namespace cq
+{
 
 // The texts of the five languages. The row order is the stored language
 // number (1 German, 2 English, 3 Spanish, 4 French, 5 Italian) and never changes.
 inline constexpr int kNbLangues = 5;
 
 struct Langue {
-    const char *nom;      // on the language panel, never translated
-    const char *prefixe;  // names the home pictures, "lang=" of the score page
+    const char *nom; // on the language panel, never translated
+    const char *prefixe; // names the home pictures, "lang=" of the score page
     const char *codeSysteme;
 };
 

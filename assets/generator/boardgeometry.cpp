@@ -41,10 +41,9 @@ BoardGeometry boardGeometry(int nbPions)
     // out with, so a peg always lands in its hole.
     const int n = DefinitMesures(nbPions, 0) ? nbPions : 4;
     const Mesures m = *DefinitMesures(n, 0);
-    return { n, m.nbRangees, { m.largeurImage, m.hauteurImage },
-        m.posXpion1Plateau, m.posYpion1Plateau, m.posYpionsCombinaison, m.posXpion1Resultat, m.posYpion1Resultat,
-        m.posYpion1Joueur, m.posXCurseur, m.posYCurseur, m.tailleCurseur,
-        { m.posXCache, m.posYCache, m.largeurCache, m.hauteurCache } };
+    return { n, m.nbRangees, { m.largeurImage, m.hauteurImage }, m.posXpion1Plateau, m.posYpion1Plateau,
+        m.posYpionsCombinaison, m.posXpion1Resultat, m.posYpion1Resultat, m.posYpion1Joueur, m.posXCurseur,
+        m.posYCurseur, m.tailleCurseur, { m.posXCache, m.posYCache, m.largeurCache, m.hauteurCache } };
 }
 
 } // namespace cq::art

@@ -6,16 +6,17 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-
 #include <deque>
 #include <functional>
 #include <vector>
 
-namespace cq::test {
+namespace cq::test
+{
 
 // A random source that plays back a script of values, then counts up (a
 // constant would make a code without repeats draw forever).
-class ScriptedRandom : public RandomSource {
+class ScriptedRandom : public RandomSource
+{
 public:
     void reseed() override { ++reseeds; }
     int random(int n) override
@@ -38,10 +39,14 @@ struct SonJoue {
     qint64 ms; // on the test clock
 };
 
-class SoundRecorder : public SoundOutput {
+class SoundRecorder : public SoundOutput
+{
 public:
-    explicit SoundRecorder(const std::function<qint64()> &horloge) : m_horloge(horloge) {}
-    void JoueSon(const QString &nom) override { joues.push_back({nom, m_horloge()}); }
+    explicit SoundRecorder(const std::function<qint64()> &horloge)
+        : m_horloge(horloge)
+    {
+    }
+    void JoueSon(const QString &nom) override { joues.push_back({ nom, m_horloge() }); }
     QStringList noms() const
     {
         QStringList l;
@@ -57,9 +62,13 @@ private:
 
 // The test world: a clock that moves only when told (or when the game waits),
 // a scripted random source, recorded sounds and a fresh settings folder.
-class TestEnvironment : public Environment {
+class TestEnvironment : public Environment
+{
 public:
-    TestEnvironment() : sons_(([this] { return horloge.toMSecsSinceEpoch() - debut.toMSecsSinceEpoch(); })) {}
+    TestEnvironment()
+        : sons_(([this] { return horloge.toMSecsSinceEpoch() - debut.toMSecsSinceEpoch(); }))
+    {
+    }
 
     QString dossierSettings() const override { return dossier.path(); }
     QDateTime maintenant() const override { return horloge; }
@@ -74,7 +83,7 @@ public:
         if (pendantAttente)
             pendantAttente();
     }
-    void traiteEvenements() override {}
+    void traiteEvenements() override { }
 
     void avance(int secondes) { horloge = horloge.addSecs(secondes); }
     QString cheminIni() const { return dossier.filePath(QStringLiteral("Colorquest.ini")); }

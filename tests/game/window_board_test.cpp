@@ -5,26 +5,28 @@
 
 #include <QMenuBar>
 
-namespace cq::test {
-
-namespace {
-
-int compteTag(const QWidget *panel, int tag)
+namespace cq::test
 {
-    int n = 0;
-    for (Control *c : enfants(panel))
-        n += c->tag() == tag;
-    return n;
-}
 
-QStringList noms(const QWidget *panel, int tag)
+namespace
 {
-    QStringList l;
-    for (Control *c : enfants(panel))
-        if (c->tag() == tag)
-            l << c->name();
-    return l;
-}
+
+    int compteTag(const QWidget *panel, int tag)
+    {
+        int n = 0;
+        for (Control *c : enfants(panel))
+            n += c->tag() == tag;
+        return n;
+    }
+
+    QStringList noms(const QWidget *panel, int tag)
+    {
+        QStringList l;
+        for (Control *c : enfants(panel))
+            if (c->tag() == tag)
+                l << c->name();
+        return l;
+    }
 
 } // namespace
 
@@ -33,7 +35,7 @@ using BoardWindow = WindowTest;
 // The layout of a 435-pixel board (4 pegs, 6 colours), to the pixel.
 TEST_F(BoardWindow, layoutOfA435PixelBoardMatchesTheWorkedExample)
 {
-    env.random.values = {0, 1, 2, 3};
+    env.random.values = { 0, 1, 2, 3 };
     ouvre();
     client(535, 700);
     w->AffichePage(3);
@@ -53,10 +55,14 @@ TEST_F(BoardWindow, layoutOfA435PixelBoardMatchesTheWorkedExample)
         const char *nom;
         QRect rect;
     } cas[] = {
-        {"P11", QRect(25, 703, 55, 59)},     {"P14", QRect(191, 703, 55, 59)},
-        {"P101", QRect(25, 135, 55, 59)},    {"P161", QRect(25, 44, 55, 59)},
-        {"P1001", QRect(299, 718, 28, 30)},  {"P1004", QRect(382, 718, 28, 30)},
-        {"P1", QRect(61, 791, 55, 59)},      {"P6", QRect(318, 791, 55, 59)},
+        { "P11", QRect(25, 703, 55, 59) },
+        { "P14", QRect(191, 703, 55, 59) },
+        { "P101", QRect(25, 135, 55, 59) },
+        { "P161", QRect(25, 44, 55, 59) },
+        { "P1001", QRect(299, 718, 28, 30) },
+        { "P1004", QRect(382, 718, 28, 30) },
+        { "P1", QRect(61, 791, 55, 59) },
+        { "P6", QRect(318, 791, 55, 59) },
     };
     for (const auto &c : cas)
         EXPECT_EQ(piece(QString::fromLatin1(c.nom))->geometry(), c.rect) << c.nom;
@@ -70,7 +76,7 @@ TEST_F(BoardWindow, piecesOfTheSmallestAndTheLargestCategory)
     const struct {
         int indexJeu, palette, cellules, cles, codes;
         const char *derniereCase, *derniereCle;
-    } cas[] = {{1, 6, 40, 40, 4, "P104", "P10004"}, {6, 10, 90, 90, 6, "P156", "P15006"}};
+    } cas[] = { { 1, 6, 40, 40, 4, "P104", "P10004" }, { 6, 10, 90, 90, 6, "P156", "P15006" } };
     for (const auto &c : cas) {
         ecritIni(QByteArray("[Parametres Jeu]\nIndexJeu=") + QByteArray::number(c.indexJeu) + "\n");
         ouvre();
@@ -97,7 +103,7 @@ TEST_F(BoardWindow, piecesOfTheSmallestAndTheLargestCategory)
         return l;
     }();
     EXPECT_EQ(tous.mid(10, 13).join(','),
-              QStringLiteral("P11,P12,P13,P14,P15,P16,P1001,P1002,P1003,P1004,P1005,P1006,P21"));
+        QStringLiteral("P11,P12,P13,P14,P15,P16,P1001,P1002,P1003,P1004,P1005,P1006,P21"));
     EXPECT_EQ(tous.last(), QStringLiteral("P166"));
 }
 
@@ -115,7 +121,7 @@ TEST_F(BoardWindow, destroyingThePiecesLeavesOnlyTheDesignTimeControls)
 
 TEST_F(BoardWindow, aPaletteClickWithNoGameStartsOneAndSelectsTheColour)
 {
-    env.random.values = {0, 1, 2, 3};
+    env.random.values = { 0, 1, 2, 3 };
     ouvre();
     w->AffichePage(3);
     ASSERT_FALSE(w->partieEnCours);
@@ -139,7 +145,7 @@ TEST_F(BoardWindow, aPaletteClickWithNoGameStartsOneAndSelectsTheColour)
 
 TEST_F(BoardWindow, cellClicksDependOnTheirRow)
 {
-    env.random.values = {0, 1, 2, 3};
+    env.random.values = { 0, 1, 2, 3 };
     ecritIni("[Options Jeu]\nSansSon=0\n");
     ouvre();
     w->AffichePage(3);
@@ -156,7 +162,7 @@ TEST_F(BoardWindow, cellClicksDependOnTheirRow)
     EXPECT_EQ(piece(QStringLiteral("P12"))->hint(), QStringLiteral("0"));
     EXPECT_EQ(w->coup[2], 0);
     EXPECT_EQ(w->couleur, 5);
-    EXPECT_EQ(env.sons_.noms(), QStringList({"pion_pose", "pion_pose", "pion_pose"}));
+    EXPECT_EQ(env.sons_.noms(), QStringList({ "pion_pose", "pion_pose", "pion_pose" }));
 
     // A future row does nothing and plays nothing.
     env.sons_.joues.clear();
@@ -175,7 +181,7 @@ TEST_F(BoardWindow, cellClicksDependOnTheirRow)
     EXPECT_EQ(w->couleur, 0);
     EXPECT_TRUE(w->ImagePionSelection->isHidden());
     EXPECT_TRUE(w->ImagePionSelection2->isHidden());
-    EXPECT_EQ(env.sons_.noms(), QStringList({"pion_leve", "pion_leve"}));
+    EXPECT_EQ(env.sons_.noms(), QStringList({ "pion_leve", "pion_leve" }));
 
     // A click on the mark clears the selection; a cell then gets emptied.
     clique(piece(QStringLiteral("P2")));
@@ -263,9 +269,18 @@ TEST_F(BoardWindow, closeWritesEverySectionAndKeyInOrder)
     ferme();
     const QString texte = QString::fromLatin1(litIni());
     QStringList attendu = {
-        "[Parametres Jeu]", "IndexLangue=2", "IndexJeu=1", "NbPions=4", "NbCouleurs=6",
-        "[Options Jeu]", "SansTrous=1", "SansDoublons=1", "SansSon=1", "PionsLuxe=0",
-        "[Infos Fenetre]", "PleinEcran=0",
+        "[Parametres Jeu]",
+        "IndexLangue=2",
+        "IndexJeu=1",
+        "NbPions=4",
+        "NbCouleurs=6",
+        "[Options Jeu]",
+        "SansTrous=1",
+        "SansDoublons=1",
+        "SansSon=1",
+        "PionsLuxe=0",
+        "[Infos Fenetre]",
+        "PleinEcran=0",
     };
     QStringList lignes = texte.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString &l : lignes)
@@ -275,15 +290,18 @@ TEST_F(BoardWindow, closeWritesEverySectionAndKeyInOrder)
     QStringList cles;
     for (const QString &l : lignes.mid(attendu.size()))
         cles << l.section(QLatin1Char('='), 0, 0);
-    EXPECT_EQ(cles.mid(0, 6), QStringList({"Left", "Top", "Width", "Height", "PlateauEntierX", "PlateauEntierY"}));
-    EXPECT_EQ(cles.mid(6, 4), QStringList({"[Partie en cours]", "Partie en cours", "Tour", "Temps"}));
-    EXPECT_EQ(cles.mid(10), QStringList({"Tour00", "Tour01", "Tour02", "Tour03", "Tour04", "Tour05", "Tour06",
-                                         "Tour07", "Tour08", "Tour09", "Combinaison"}));
+    EXPECT_EQ(cles.mid(0, 6),
+        QStringList({ "Left", "Top", "Width", "Height", "PlateauEntierX", "PlateauEntierY" }));
+    EXPECT_EQ(cles.mid(6, 4), QStringList({ "[Partie en cours]", "Partie en cours", "Tour", "Temps" }));
+    EXPECT_EQ(cles.mid(10),
+        QStringList({ "Tour00", "Tour01", "Tour02", "Tour03", "Tour04", "Tour05", "Tour06", "Tour07",
+            "Tour08", "Tour09", "Combinaison" }));
 }
 
 } // namespace cq::test
 
-namespace cq::test {
+namespace cq::test
+{
 
 TEST_F(BoardWindow, theWholeBoardViewFitsTheBoardAndIsRememberedWhileTheSizeStays)
 {

@@ -3,16 +3,19 @@
 #include "board/layout.h"
 #include "tests/game/windowfixture.h"
 
-namespace cq::test {
+namespace cq::test
+{
 
-namespace {
+namespace
+{
 
-// The code 1 2 3 4 with the default options (holes and repeats refused).
-const std::deque<int> kCode1234 = {0, 1, 2, 3};
+    // The code 1 2 3 4 with the default options (holes and repeats refused).
+    const std::deque<int> kCode1234 = { 0, 1, 2, 3 };
 
 } // namespace
 
-class SessionWindow : public WindowTest {
+class SessionWindow : public WindowTest
+{
 protected:
     void SetUp() override { env.random.values = kCode1234; }
     void ouvrePlateau(int largeur = 600, int hauteur = 800)
@@ -37,14 +40,14 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     ASSERT_TRUE(w->partieEnCours);
     EXPECT_EQ(w->tour, 1);
     EXPECT_EQ(bouton(2)->hint(), QStringLiteral("0"));
-    joue({1, 1, 1, 1});
+    joue({ 1, 1, 1, 1 });
     valide();
-    joue({2, 1, 4, 3});
+    joue({ 2, 1, 4, 3 });
     valide();
     ASSERT_EQ(w->tour, 3);
     EXPECT_EQ(w->PnlTour->caption(), QStringLiteral("3"));
     tic(125);
-    joue({1, 2, 3, 4});
+    joue({ 1, 2, 3, 4 });
     valide();
 
     EXPECT_FALSE(w->partieEnCours);
@@ -74,28 +77,29 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
 
 TEST_F(SessionWindow, theLastRowDecidesBetweenLossAndWin)
 {
-    for (const bool gagne : {false, true}) {
+    for (const bool gagne : { false, true }) {
         env.random.values = kCode1234;
         ouvrePlateau();
         valide();
         for (int r = 1; r < 10; ++r) {
-            joue({5, 5, 5, 5});
+            joue({ 5, 5, 5, 5 });
             valide();
         }
         ASSERT_EQ(w->tour, 10);
         tic(7);
         if (gagne)
-            joue({1, 2, 3, 4});
+            joue({ 1, 2, 3, 4 });
         else
-            joue({4, 3, 2, 1});
+            joue({ 4, 3, 2, 1 });
         valide();
         EXPECT_EQ(w->tour, 10);
         EXPECT_TRUE(w->PartieTerminee);
         EXPECT_FALSE(w->partieEnCours);
         EXPECT_EQ(w->Situation, gagne ? 4 : 5);
-        EXPECT_EQ(w->LblTitreMessage->caption(), gagne ? QStringLiteral("You won") : QStringLiteral("You lost"));
+        EXPECT_EQ(
+            w->LblTitreMessage->caption(), gagne ? QStringLiteral("You won") : QStringLiteral("You lost"));
         EXPECT_EQ(w->MemoMessage->caption(),
-                  gagne ? QStringLiteral("Solved in: 10 tries\nTime: 00:00:07") : QStringLiteral("Time: 00:00:07"));
+            gagne ? QStringLiteral("Solved in: 10 tries\nTime: 00:00:07") : QStringLiteral("Time: 00:00:07"));
         confirme(); // a lost game's message only closes
         EXPECT_TRUE(w->PnlMessage->isHidden());
         EXPECT_TRUE(w->PartieTerminee);
@@ -107,7 +111,7 @@ TEST_F(SessionWindow, givingUpAsksFirstAndCancelLetsTheGameGoOn)
 {
     ouvrePlateau();
     valide();
-    joue({1, 1, 2, 2});
+    joue({ 1, 1, 2, 2 });
     valide();
     clique(bouton(2));
     EXPECT_EQ(w->Situation, 2);
@@ -127,7 +131,7 @@ TEST_F(SessionWindow, givingUpAsksFirstAndCancelLetsTheGameGoOn)
     EXPECT_TRUE(w->ImageCache->isHidden());
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("1")); // the board stays
     // A new game first empties the board, then draws its code under the shield.
-    env.random.values = {5, 4, 3, 2};
+    env.random.values = { 5, 4, 3, 2 };
     clique(bouton(2));
     EXPECT_TRUE(w->partieEnCours);
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("0"));
@@ -144,7 +148,7 @@ TEST_F(SessionWindow, changingTheGameAsksBeforeTheChoicePanelOpens)
     EXPECT_TRUE(w->PnlChoixJeu->isHidden());
     EXPECT_EQ(w->Situation, 1);
     EXPECT_EQ(w->MemoMessage->caption(),
-              QStringLiteral("The current game will be lost.\nDo you want to change the game?"));
+        QStringLiteral("The current game will be lost.\nDo you want to change the game?"));
     confirme();
     EXPECT_FALSE(w->partieEnCours);
     EXPECT_FALSE(w->PnlChoixJeu->isHidden());
@@ -163,7 +167,7 @@ TEST_F(SessionWindow, keyPegsComeOneByOneWithTheirSoundAHundredMillisecondsApart
     ecritIni("[Options Jeu]\nSansSon=0\n");
     ouvrePlateau();
     valide();
-    joue({1, 2, 4, 5});
+    joue({ 1, 2, 4, 5 });
     env.sons_.joues.clear();
     valide();
     std::vector<qint64> poses;
@@ -178,7 +182,7 @@ TEST_F(SessionWindow, keyPegsComeOneByOneWithTheirSoundAHundredMillisecondsApart
     EXPECT_EQ(w->partie[1][7], 12);
     EXPECT_EQ(w->partie[1][8], 0);
     // A row with no key peg: no sound, the cursor still climbs.
-    joue({5, 6, 5, 6});
+    joue({ 5, 6, 5, 6 });
     env.sons_.joues.clear();
     const int avant = w->ImageCurseur->y();
     valide();
@@ -191,7 +195,7 @@ TEST_F(SessionWindow, aSecondValidationDuringTheAnimationNeverScoresTwice)
 {
     ouvrePlateau();
     valide();
-    joue({1, 2, 5, 6});
+    joue({ 1, 2, 5, 6 });
     int relances = 0;
     env.pendantAttente = [&] {
         if (relances++ < 3)
@@ -201,9 +205,9 @@ TEST_F(SessionWindow, aSecondValidationDuringTheAnimationNeverScoresTwice)
     env.pendantAttente = nullptr;
     EXPECT_GT(relances, 0);
     EXPECT_EQ(w->tour, 2);
-    EXPECT_EQ(w->partie[2], Rangee{});
+    EXPECT_EQ(w->partie[2], Rangee {});
     EXPECT_EQ(piece(QStringLiteral("P2001"))->hint(), QStringLiteral("0"));
-    EXPECT_EQ(w->ImageCurseur->y(), Layout(w->mesures, Echelle{w->coeffX, w->coeffY}).rectCurseur(2).y());
+    EXPECT_EQ(w->ImageCurseur->y(), Layout(w->mesures, Echelle { w->coeffX, w->coeffY }).rectCurseur(2).y());
 }
 
 TEST_F(SessionWindow, theMessagePanelTakesItsSizeFromTheWindow)
@@ -229,7 +233,7 @@ TEST_F(SessionWindow, aGameClosedMidwayComesBackWithItsRowsCodeAndClock)
 {
     ouvrePlateau();
     valide();
-    joue({1, 1, 2, 2});
+    joue({ 1, 1, 2, 2 });
     valide();
     clique(piece(QStringLiteral("P6")));
     clique(piece(QStringLiteral("P21")));
@@ -241,7 +245,7 @@ TEST_F(SessionWindow, aGameClosedMidwayComesBackWithItsRowsCodeAndClock)
     EXPECT_TRUE(litIni().contains("Tour01=1616101010101010"));
 
     env.avance(3600); // time away does not count
-    env.random.values = {5, 5, 5, 5};
+    env.random.values = { 5, 5, 5, 5 };
     ouvre();
     EXPECT_TRUE(w->partieEnCours);
     EXPECT_EQ(w->tour, 2);
@@ -272,7 +276,7 @@ TEST_F(SessionWindow, aFinishedGameComesBackUncoveredOnTheHomePage)
 {
     ouvrePlateau();
     valide();
-    joue({1, 2, 3, 4});
+    joue({ 1, 2, 3, 4 });
     valide();
     confirme();
     ferme();
@@ -302,7 +306,8 @@ TEST_F(SessionWindow, theClockShowsTheTimeOfDayPartOfTheElapsedTime)
 
 } // namespace cq::test
 
-namespace cq::test {
+namespace cq::test
+{
 
 TEST_F(SessionWindow, hoverHelpNamesTheButtonAsTheGameStandsWhenEntered)
 {
@@ -332,7 +337,7 @@ TEST_F(SessionWindow, aClickBesideAnOpenPanelMakesItBlinkWithTheErrorSound)
     env.sons_.joues.clear();
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(w->TimerClignote->isActive());
-    EXPECT_EQ(env.sons_.noms(), QStringList({"erreur"}));
+    EXPECT_EQ(env.sons_.noms(), QStringList({ "erreur" }));
     EXPECT_EQ(w->BoutonCour, w->ImageBtnAnnuler);
     EXPECT_EQ(w->TitreCour, w->LblTitreMessage);
     for (int i = 0; i < 11; ++i)
@@ -353,7 +358,8 @@ TEST_F(SessionWindow, aClickBesideAnOpenPanelMakesItBlinkWithTheErrorSound)
 
 } // namespace cq::test
 
-namespace cq::test {
+namespace cq::test
+{
 
 TEST_F(SessionWindow, aNewGameClosedBeforeItsFirstTickIsStoredWithItsOwnTime)
 {

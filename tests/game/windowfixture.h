@@ -4,20 +4,20 @@
 #include "tests/game/testenvironment.h"
 #include "ui/controls/control.h"
 
+#include <QAction>
 #include <QFile>
 #include <QMenuBar>
 #include <QTest>
-#include <QAction>
 #include <QTimer>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
-namespace cq::test {
+namespace cq::test
+{
 
 // Opens the real main window offscreen in a test world.
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test
+{
 protected:
     void ecritIni(const QByteArray &texte)
     {

@@ -4,9 +4,12 @@
 #include <QPainter>
 #include <QPixmapCache>
 
-namespace cq {
+namespace cq
+{
 
-Control::Control(QWidget *parent, const QString &name, int tag) : QWidget(parent), m_tag(tag)
+Control::Control(QWidget *parent, const QString &name, int tag)
+    : QWidget(parent)
+    , m_tag(tag)
 {
     setObjectName(name);
     m_hint = QStringLiteral("0");
@@ -73,7 +76,10 @@ void Control::leaveEvent(QEvent *)
     emit left();
 }
 
-ImageControl::ImageControl(QWidget *parent, const QString &name, int tag) : Control(parent, name, tag) {}
+ImageControl::ImageControl(QWidget *parent, const QString &name, int tag)
+    : Control(parent, name, tag)
+{
+}
 
 void ImageControl::setPicture(const QImage &picture)
 {
@@ -143,7 +149,10 @@ void ImageControl::paintEvent(QPaintEvent *event)
     p.drawPixmap(target.topLeft(), scaled);
 }
 
-Panel::Panel(QWidget *parent, const QString &name, int tag) : Control(parent, name, tag) {}
+Panel::Panel(QWidget *parent, const QString &name, int tag)
+    : Control(parent, name, tag)
+{
+}
 
 void Panel::setCaption(const QString &caption)
 {
@@ -188,7 +197,10 @@ void Panel::paintEvent(QPaintEvent *event)
     p.drawText(rect(), int(m_alignment), m_caption);
 }
 
-ScrollBox::ScrollBox(QWidget *parent, const QString &name) : Control(parent, name, 0) {}
+ScrollBox::ScrollBox(QWidget *parent, const QString &name)
+    : Control(parent, name, 0)
+{
+}
 
 void ScrollBox::setContent(QWidget *content)
 {
@@ -258,8 +270,8 @@ QFont policeJeu(int pixelHeight, bool bold)
     static const bool substituted = [] {
         // The game's typeface is not found on every system: fall back on a
         // handsome serif rather than the default sans.
-        QFont::insertSubstitutions(QStringLiteral("Lucida Bright"),
-                                   {QStringLiteral("P052"), QStringLiteral("DejaVu Serif")});
+        QFont::insertSubstitutions(
+            QStringLiteral("Lucida Bright"), { QStringLiteral("P052"), QStringLiteral("DejaVu Serif") });
         return true;
     }();
     Q_UNUSED(substituted);

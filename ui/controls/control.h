@@ -3,15 +3,16 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
-
 #include <functional>
 
-namespace cq {
+namespace cq
+{
 
 // The game's controls: widgets with an integer tag that tells their kind and a
 // hint text that holds their state. Everything the game knows of Qt's widgets
 // goes through this small layer.
-class Control : public QWidget {
+class Control : public QWidget
+{
     Q_OBJECT
 public:
     explicit Control(QWidget *parent = nullptr, const QString &name = {}, int tag = 0);
@@ -59,7 +60,8 @@ private:
 };
 
 // A picture drawn stretched over the control, through its transparency.
-class ImageControl : public Control {
+class ImageControl : public Control
+{
     Q_OBJECT
 public:
     explicit ImageControl(QWidget *parent = nullptr, const QString &name = {}, int tag = 0);
@@ -89,7 +91,8 @@ private:
 
 // A panel: a fill colour and a centred caption drawn with a font of a given
 // pixel height.
-class Panel : public Control {
+class Panel : public Control
+{
     Q_OBJECT
 public:
     explicit Panel(QWidget *parent = nullptr, const QString &name = {}, int tag = 0);
@@ -115,7 +118,8 @@ private:
 
 // The board's viewport: clips its content and scrolls it vertically between 0
 // and the content height less its own height.
-class ScrollBox : public Control {
+class ScrollBox : public Control
+{
     Q_OBJECT
 public:
     explicit ScrollBox(QWidget *parent = nullptr, const QString &name = {});
