@@ -1,5 +1,6 @@
 #include "handlers.h"
 
+#include "game/plausibility.h"
 #include "pages.h"
 #include "recordcheck.h"
 #include "scoretablepage.h"
@@ -67,6 +68,10 @@ Reply handleScoreCheck(const QueryValues &q, HandlerContext &ctx)
     const auto check = parseScoreCheck(q);
     if (!check)
         return badRequest();
+    // The insert would refuse a result this fast: no marker, so the game opens no
+    // score dialog and nobody types a nickname for nothing.
+    if (!TempsPlausible(check->key.nbPions, check->nbCoups, check->temps))
+        return ok(checkPage(*check, std::nullopt));
     BestPair bests;
     if (!ctx.store.bests(check->key, bests))
         return errorReply(503);
@@ -87,8 +92,9 @@ Reply handleBestScore(const QueryValues &q, HandlerContext &ctx)
 Reply handleSubmit(const QueryValues &q, HandlerContext &ctx)
 {
     const auto submission = parseSubmission(q);
-    // The record must prove the claimed tries; the time is only bounded.
-    if (!submission
+    // The record must prove the claimed tries. The time cannot be proven, only
+    // kept above what anyone can play: a best of 0 s could never be beaten.
+    if (!submission || !TempsPlausible(submission->key.nbPions, submission->nbCoups, submission->temps)
         || !recordProvesWin(submission->partie.toStdString(), submission->key, submission->nbCoups))
         return badRequest();
     switch (ctx.store.submit(*submission, now())) {

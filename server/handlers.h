@@ -5,17 +5,19 @@
 #include "serverconfig.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace cq
 {
 
-// What a handler answers: a page in memory, or a file streamed with its size.
+// What a handler answers: a page in memory, or a file sent with its size.
 struct Reply {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "text/html; charset=utf-8";
     QString filePath;
+    QList<std::pair<QByteArray, QByteArray>> headers; // besides the type and the length
 };
 
 struct HandlerContext {

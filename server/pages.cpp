@@ -56,15 +56,15 @@ QByteArray versionPage(const QString &version)
     return page(QStringLiteral("Colorquest Royale"), QStringLiteral("version:") + version);
 }
 
-QByteArray checkPage(const ScoreCheck &check, const BestPair &bests)
+QByteArray checkPage(const ScoreCheck &check, const std::optional<BestPair> &bests)
 {
     QStringList markers;
-    if (!bests.time && !bests.tries) {
+    if (bests && !bests->time && !bests->tries) {
         markers << QLatin1String(marker::kPasDeScore);
-    } else {
-        addMarker(markers, bests.time, check.temps, bests.time ? bests.time->temps : 0, marker::kTempsVide,
+    } else if (bests) {
+        addMarker(markers, bests->time, check.temps, bests->time ? bests->time->temps : 0, marker::kTempsVide,
             marker::kTempsBest);
-        addMarker(markers, bests.tries, check.nbCoups, bests.tries ? bests.tries->nbCoups : 0,
+        addMarker(markers, bests->tries, check.nbCoups, bests->tries ? bests->tries->nbCoups : 0,
             marker::kNbCoupsVide, marker::kNbCoupsBest);
     }
     return page(QStringLiteral("Colorquest Royale"), markers.join(u' '));

@@ -28,7 +28,8 @@ QByteArray page(const QString &title, const QString &bodyLines);
 QByteArray versionPage(const QString &version);
 
 // Markers for a won game against the stored bests; equal is not better.
-QByteArray checkPage(const ScoreCheck &check, const BestPair &bests);
+// Without bests (std::nullopt), a page without any marker.
+QByteArray checkPage(const ScoreCheck &check, const std::optional<BestPair> &bests);
 
 // The best line: the marker first, so the first "=" of the line ends the
 // nickname's label, then six "label=value" pieces joined by "<br>", the record

@@ -39,8 +39,11 @@ Reply dispatch(QByteArrayView method, QByteArrayView rawTarget, HandlerContext &
     const Route *route = path ? findRoute(*path) : nullptr;
     if (!route)
         return errorReply(path ? 404 : 400);
-    if (method != "GET")
-        return errorReply(405);
+    if (method != "GET") {
+        Reply r = errorReply(405);
+        r.headers.append(std::pair<QByteArray, QByteArray>("Allow", "GET"));
+        return r;
+    }
     // Decoded once, fully: a query the decoder refuses is refused whole.
     const auto query = decodeQuery(mark < 0 ? QByteArrayView() : rawTarget.sliced(mark + 1));
     if (!query)

@@ -2,7 +2,6 @@
 
 #include "game/gamemodel.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <initializer_list>
 
@@ -26,9 +25,10 @@ namespace
     // Plain decimal without sign, padding or separators, within [low, high].
     std::optional<int> number(const QueryValues &q, QStringView key, int low, int high)
     {
-        static const QRegularExpression decimal(QStringLiteral("^(0|[1-9][0-9]{0,8})$"));
         const auto text = q.value(key);
-        if (!text || !decimal.match(*text).hasMatch())
+        const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+        if (!text || text->isEmpty() || text->size() > 9 || (text->size() > 1 && text->front() == u'0')
+            || !std::all_of(text->begin(), text->end(), digit))
             return std::nullopt;
         const int value = text->toInt();
         if (value < low || value > high)
@@ -63,12 +63,31 @@ namespace
         return *value == 0 ? Criterion::Time : Criterion::Tries;
     }
 
-    bool breaksReplyLine(QChar c)
+    bool breaksReplyLine(char32_t c)
     {
         // Line and paragraph separators end a line for some readers as surely as
         // "\n" does; other control characters have no place in a name either.
-        return c == u'<' || c == u'>' || c.category() == QChar::Other_Control || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator;
+        return c == u'<' || c == u'>' || QChar::category(c) == QChar::Other_Control
+            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    }
+
+    // Embeddings, overrides and isolates turn the text after them around on the
+    // score table: a name could show as somebody else's or hide the next column.
+    bool isBidiControl(char32_t c)
+    {
+        return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    }
+
+    // What draws nothing by itself: spaces, format characters (joiners, marks of
+    // direction, tags), combining marks with nothing to sit on, and the blank
+    // letters and signs that fonts draw empty.
+    bool isInvisible(char32_t c)
+    {
+        static constexpr char32_t kBlankSigns[] = { 0x115F, 0x1160, 0x2800, 0x3164, 0xFFA0 };
+        const QChar::Category category = QChar::category(c);
+        return QChar::isSpace(c) || category == QChar::Other_Format || category == QChar::Mark_NonSpacing
+            || category == QChar::Other_Control
+            || std::find(std::begin(kBlankSigns), std::end(kBlankSigns), c) != std::end(kBlankSigns);
     }
 
 } // namespace
@@ -86,13 +105,14 @@ int rowsOfCategory(int nbPions, int nbCouleurs)
 std::optional<QString> cleanFreeText(const QString &text, int minLength, int maxLength)
 {
     const QString trimmed = text.trimmed();
-    for (const QChar c : trimmed) {
-        if (breaksReplyLine(c))
-            return std::nullopt;
-    }
     // Characters, not UTF-16 units: "é" and an emoji count one each.
-    const auto length = trimmed.toUcs4().size();
-    if (length < minLength || length > maxLength)
+    const QList<uint> characters = trimmed.toUcs4();
+    if (std::any_of(characters.begin(), characters.end(),
+            [](char32_t c) { return breaksReplyLine(c) || isBidiControl(c); }))
+        return std::nullopt;
+    const bool blank
+        = std::all_of(characters.begin(), characters.end(), [](char32_t c) { return isInvisible(c); });
+    if (characters.size() < minLength || characters.size() > maxLength || (blank && !characters.isEmpty()))
         return std::nullopt;
     return trimmed;
 }
@@ -109,6 +129,13 @@ std::optional<ScoreCheck> parseScoreCheck(const QueryValues &q)
     if (!coups || !temps)
         return std::nullopt;
     return ScoreCheck { *key, *coups, *temps };
+}
+
+std::optional<ScoreKey> parseCategory(const QueryValues &q)
+{
+    if (!hasExactlyKeys(q, { u"nbpions", u"nbcouleurs", u"doublons", u"trous" }))
+        return std::nullopt;
+    return scoreKey(q);
 }
 
 std::optional<BestRequest> parseBestRequest(const QueryValues &q)

@@ -54,6 +54,7 @@ int rowsOfCategory(int nbPions, int nbCouleurs);
 // out-of-range value gives nullopt. The record text is only checked for its
 // characters here: proving the game is recordcheck's job.
 std::optional<ScoreCheck> parseScoreCheck(const QueryValues &q);
+std::optional<ScoreKey> parseCategory(const QueryValues &q);
 std::optional<BestRequest> parseBestRequest(const QueryValues &q);
 std::optional<Submission> parseSubmission(const QueryValues &q);
 std::optional<QString> parseLanguage(const QueryValues &q);

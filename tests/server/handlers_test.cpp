@@ -85,7 +85,9 @@ namespace
         for (const char *home : { "/cqroyale", "/cqroyale/" })
             EXPECT_EQ(get(home).status, 200) << home;
         EXPECT_EQ(get("/cqroyale/nothing.php").status, 404);
-        EXPECT_EQ(get("/cqroyale/cqroyale_sendversion.php", "POST").status, 405);
+        const Reply post = get("/cqroyale/cqroyale_sendversion.php", "POST");
+        EXPECT_EQ(post.status, 405);
+        EXPECT_TRUE(post.headers.contains(std::pair<QByteArray, QByteArray>("Allow", "GET")));
     }
 
     TEST_P(HandlersTest, ScoreCheckFollowsWhatIsStored)
@@ -141,6 +143,29 @@ namespace
         EXPECT_EQ(check(10, 1), QStringLiteral("pasdescore"));
     }
 
+    // A client knows its own code, so a one-row win is always provable: with a
+    // time of 0 s it used to be stored as a best that nobody could ever beat.
+    TEST_P(HandlersTest, ResultsFasterThanHalfASecondAPegAreRefused)
+    {
+        const struct {
+            const char *page;
+            int temps, coups;
+            int status;
+        } cases[] = {
+            { "cqroyale_insert_score.php", 0, 1, 400 },
+            { "cqroyale_insert_score.php", 1, 1, 400 },
+            { "cqroyale_update_score.php", 5, 3, 400 },
+            { "cqroyale_insert_score.php", 2, 1, 200 },
+        };
+        for (const auto &c : cases)
+            EXPECT_EQ(submit(QStringLiteral("fast"), c.temps, c.coups, 0, c.page).status, c.status)
+                << c.page << " " << c.temps << "s " << c.coups << " tries";
+        // The check answers no marker below the floor, so the game asks for no nickname.
+        EXPECT_EQ(check(1, 1), QString());
+        EXPECT_EQ(check(5, 3), QString());
+        EXPECT_EQ(check(6, 3), QStringLiteral("nbcoupsvide"));
+    }
+
     // Each key of the insert request gets each hostile value; none may store anything.
     TEST_P(HandlersTest, HostileValuesInAnyKeyChangeNothing)
     {
@@ -170,6 +195,7 @@ namespace
         QList<KeyedBests> all;
         ASSERT_TRUE(m_store->allBests(all));
         ASSERT_EQ(all.size(), 1);
+        ASSERT_TRUE(all[0].bests.time.has_value());
         EXPECT_FALSE(all[0].bests.time->pseudo.contains(u'<'));
         EXPECT_EQ(check(10, 3), QStringLiteral("nbcoupsvide"));
     }

@@ -94,6 +94,36 @@ namespace
             EXPECT_FALSE(parseSubmission(submission(pseudo, QString())).has_value()) << pseudo.toStdString();
     }
 
+    // A name that shows nothing, or that turns the score table's text around,
+    // is no name; the same goes for an e-mail address that is not empty.
+    TEST(ScoreRequest, RefusesInvisibleNamesAndDirectionControls)
+    {
+        const QString cases[] = {
+            QStringLiteral("\u200D"),
+            QStringLiteral("\u200B\u200C\u2060\uFEFF"),
+            QStringLiteral("\u3000\u00A0"),
+            QStringLiteral("\u3164\u115F"),
+            QStringLiteral("\u0301\u034F"),
+            QStringLiteral("\u2800"),
+            QString::fromUcs4(U"\U000E0041\U000E0020"),
+            QStringLiteral("gnissim\u202Eadmin"),
+            QStringLiteral("a\u202Ab"),
+            QStringLiteral("a\u2066b\u2069"),
+            QStringLiteral("a\u2068b"),
+        };
+        for (const QString &text : cases) {
+            EXPECT_FALSE(parseSubmission(submission(text, QString())).has_value()) << text.toStdString();
+            // Blanks around an e-mail address are trimmed, and no address is allowed.
+            if (!text.trimmed().isEmpty())
+                EXPECT_FALSE(parseSubmission(submission(QStringLiteral("p"), text)).has_value())
+                    << text.toStdString();
+        }
+        // Joiners and marks inside a visible name are part of writing it.
+        for (const QString &pseudo : { QStringLiteral("👩\u200D💻"), QStringLiteral("Zoe\u0308"),
+                 QStringLiteral("\u05E9\u05DC\u05D5\u05DD") })
+            EXPECT_TRUE(parseSubmission(submission(pseudo, QString())).has_value()) << pseudo.toStdString();
+    }
+
     TEST(ScoreRequest, BoundsTheEmailAddressLikeTheNicknameButAllowsItEmpty)
     {
         EXPECT_TRUE(parseSubmission(submission(QStringLiteral("p"), QString())).has_value());
