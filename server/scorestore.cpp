@@ -9,12 +9,18 @@
 namespace cq
 {
 
+namespace
+{
+
+    const QString kSqlitePrefix = QStringLiteral("sqlite:");
+
+} // namespace
+
 std::unique_ptr<ScoreStore> openScoreStore(
     const QString &connection, const QString &baseDir, const QString &connectionName, QString *error)
 {
-    const QString sqlitePrefix = QStringLiteral("sqlite:");
-    if (connection.startsWith(sqlitePrefix)) {
-        const QString file = connection.mid(sqlitePrefix.size());
+    if (connection.startsWith(kSqlitePrefix)) {
+        const QString file = connection.mid(kSqlitePrefix.size());
         if (file.isEmpty()) {
             *error = QStringLiteral("the SQLite address names no file");
             return nullptr;
@@ -26,6 +32,15 @@ std::unique_ptr<ScoreStore> openScoreStore(
         return PostgresScoreStore::open(url, connectionName, error);
     *error = QStringLiteral("the database address starts with neither sqlite: nor postgresql://");
     return nullptr;
+}
+
+QString describeDatabase(const QString &connection, const QString &baseDir)
+{
+    if (connection.startsWith(kSqlitePrefix))
+        return QDir(baseDir).absoluteFilePath(connection.mid(kSqlitePrefix.size()));
+    QUrl url(connection);
+    url.setPassword(QString());
+    return url.toString();
 }
 
 } // namespace cq

@@ -32,6 +32,7 @@ struct KeyedBests {
 };
 
 enum class SubmitOutcome { Stored, Kept, Failed };
+enum class RemoveOutcome { Removed, NothingStored, Failed };
 
 // The only state of the server. Each instance is one connection, used by one
 // thread; several servers may share one database.
@@ -46,6 +47,11 @@ public:
     // Stores the result when nothing is stored for its key and criterion, or when
     // it is strictly better than what is; the decision is one atomic statement.
     virtual SubmitOutcome submit(const Submission &s, const QString &date) = 0;
+    // The operator's way to take a forged best away.
+    virtual RemoveOutcome remove(const ScoreKey &key, Criterion criterion) = 0;
+    // Writes in a transaction that is rolled back: false with the reason when
+    // the database can be read but not written.
+    virtual bool probeWrite(QString *error) = 0;
 };
 
 // "sqlite:FILE" (a relative FILE is taken from baseDir) or
@@ -53,5 +59,9 @@ public:
 // returns nullptr with the reason in error. connectionName must be unique per thread.
 std::unique_ptr<ScoreStore> openScoreStore(
     const QString &connection, const QString &baseDir, const QString &connectionName, QString *error);
+
+// The database an address names, for messages: the SQLite file's full path, or
+// the PostgreSQL address without its password.
+QString describeDatabase(const QString &connection, const QString &baseDir);
 
 } // namespace cq

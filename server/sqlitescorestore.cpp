@@ -39,6 +39,13 @@ bool SqliteScoreStore::configure(QString *error)
     return true;
 }
 
+bool SqliteScoreStore::bests(const ScoreKey &key, BestPair &out)
+{
+    if (!m_reader)
+        m_reader.emplace(database().databaseName());
+    return m_reader->read(key, out);
+}
+
 SubmitOutcome SqliteScoreStore::submit(const Submission &s, const QString &date)
 {
     // SQLite takes one writer at a time and makes the others poll for the lock

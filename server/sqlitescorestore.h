@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sqlitebestsreader.h"
 #include "sqlscorestore.h"
 
 namespace cq
@@ -12,6 +13,7 @@ public:
     static std::unique_ptr<SqliteScoreStore> open(
         const QString &file, const QString &connectionName, QString *error);
 
+    bool bests(const ScoreKey &key, BestPair &out) override;
     SubmitOutcome submit(const Submission &s, const QString &date) override;
 
 protected:
@@ -20,6 +22,8 @@ protected:
 
 private:
     explicit SqliteScoreStore(const QString &connectionName);
+
+    std::optional<SqliteBestsReader> m_reader;
 };
 
 } // namespace cq

@@ -58,6 +58,16 @@ namespace
 
 } // namespace
 
+QByteArray SqlScoreStore::bestsSql()
+{
+    static const QByteArray sql
+        = QStringLiteral("SELECT %1 FROM best_scores WHERE nbpions = ? AND nbcouleurs = ?"
+                         " AND doublons = ? AND trous = ?")
+              .arg(kColumns)
+              .toLatin1();
+    return sql;
+}
+
 SqlScoreStore::SqlScoreStore(const QString &driver, const QString &connectionName)
     : m_connectionName(connectionName)
     , m_db(QSqlDatabase::addDatabase(driver, connectionName))
@@ -78,6 +88,7 @@ void SqlScoreStore::dropStatements()
     m_all.reset();
     m_submitTime.reset();
     m_submitTries.reset();
+    m_remove.reset();
 }
 
 bool SqlScoreStore::start(QString *error)
@@ -94,15 +105,15 @@ bool SqlScoreStore::start(QString *error)
 bool SqlScoreStore::prepareAll(QString *error)
 {
     const std::pair<std::optional<QSqlQuery> *, QString> statements[] = {
-        { &m_bests,
-            QStringLiteral("SELECT %1 FROM best_scores WHERE nbpions = ? AND nbcouleurs = ? AND doublons = ? "
-                           "AND trous = ?")
-                .arg(kColumns) },
+        { &m_bests, QString::fromLatin1(bestsSql()) },
         { &m_all,
             QStringLiteral("SELECT nbpions, nbcouleurs, doublons, trous, %1 FROM best_scores")
                 .arg(kColumns) },
         { &m_submitTime, upsertSql("temps") },
         { &m_submitTries, upsertSql("nbcoups") },
+        { &m_remove,
+            QStringLiteral("DELETE FROM best_scores WHERE nbpions = ? AND nbcouleurs = ? AND doublons = ? "
+                           "AND trous = ? AND critere = ?") },
     };
     for (const auto &[query, sql] : statements) {
         query->emplace(m_db);
@@ -171,6 +182,27 @@ SubmitOutcome SqlScoreStore::submit(const Submission &s, const QString &date)
     const bool stored = query->numRowsAffected() > 0;
     query->finish();
     return stored ? SubmitOutcome::Stored : SubmitOutcome::Kept;
+}
+
+RemoveOutcome SqlScoreStore::remove(const ScoreKey &key, Criterion criterion)
+{
+    if (!execWithRetry(m_remove, keyValues(key) << int(criterion)))
+        return RemoveOutcome::Failed;
+    const bool removed = m_remove->numRowsAffected() > 0;
+    m_remove->finish();
+    return removed ? RemoveOutcome::Removed : RemoveOutcome::NothingStored;
+}
+
+bool SqlScoreStore::probeWrite(QString *error)
+{
+    QSqlQuery q(m_db);
+    const bool begun = m_db.transaction();
+    const bool written = begun && q.exec(QStringLiteral("INSERT INTO schema_version (version) VALUES (-1)"));
+    if (!written)
+        *error = (begun ? q.lastError() : m_db.lastError()).text();
+    if (begun)
+        m_db.rollback();
+    return written;
 }
 
 } // namespace cq

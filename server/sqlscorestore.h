@@ -15,11 +15,17 @@ namespace cq
 class SqlScoreStore : public ScoreStore
 {
 public:
+    // The bests of one key: one row per criterion, its number first, then the
+    // fields of BestScore in their order. Bound: nbpions, nbcouleurs, doublons, trous.
+    static QByteArray bestsSql();
+
     ~SqlScoreStore() override;
 
     bool bests(const ScoreKey &key, BestPair &out) override;
     bool allBests(QList<KeyedBests> &out) override;
     SubmitOutcome submit(const Submission &s, const QString &date) override;
+    RemoveOutcome remove(const ScoreKey &key, Criterion criterion) override;
+    bool probeWrite(QString *error) override;
 
 protected:
     SqlScoreStore(const QString &driver, const QString &connectionName);
@@ -43,6 +49,7 @@ private:
     std::optional<QSqlQuery> m_all;
     std::optional<QSqlQuery> m_submitTime;
     std::optional<QSqlQuery> m_submitTries;
+    std::optional<QSqlQuery> m_remove;
 };
 
 } // namespace cq

@@ -39,6 +39,13 @@ namespace
             return pair;
         }
 
+        // The stored best time of a key, -1 when none is stored.
+        int bestTimeOf(const ScoreKey &key = { 4, 6, false, false })
+        {
+            const BestPair pair = bestsOf(key);
+            return pair.time ? pair.time->temps : -1;
+        }
+
         std::unique_ptr<StoreFixture> m_fixture;
         std::unique_ptr<ScoreStore> m_store;
     };
@@ -79,9 +86,9 @@ namespace
         const ScoreKey a { 4, 6, false, false }, b { 4, 6, true, false }, c { 6, 10, false, true };
         m_store->submit(result(30, 3, Criterion::Time, a), QString());
         m_store->submit(result(20, 3, Criterion::Time, b), QString());
-        EXPECT_EQ(bestsOf(a).time->temps, 30);
-        EXPECT_EQ(bestsOf(b).time->temps, 20);
-        EXPECT_FALSE(bestsOf(c).time.has_value());
+        EXPECT_EQ(bestTimeOf(a), 30);
+        EXPECT_EQ(bestTimeOf(b), 20);
+        EXPECT_EQ(bestTimeOf(c), -1);
         QList<KeyedBests> all;
         ASSERT_TRUE(m_store->allBests(all));
         EXPECT_EQ(all.size(), 2);
@@ -101,13 +108,38 @@ namespace
         EXPECT_EQ(pair.time->date, QStringLiteral("2024-01-01 00:00:00"));
     }
 
+    TEST_P(ScoreStoreTest, RemovesOneBestOfOneCriterion)
+    {
+        ASSERT_EQ(m_store->submit(result(30, 3), QString()), SubmitOutcome::Stored);
+        ASSERT_EQ(m_store->submit(result(30, 3, Criterion::Tries), QString()), SubmitOutcome::Stored);
+        EXPECT_EQ(m_store->remove({ 4, 6, false, false }, Criterion::Time), RemoveOutcome::Removed);
+        EXPECT_EQ(m_store->remove({ 4, 6, false, false }, Criterion::Time), RemoveOutcome::NothingStored);
+        EXPECT_EQ(m_store->remove({ 4, 6, true, false }, Criterion::Tries), RemoveOutcome::NothingStored);
+        const BestPair pair = bestsOf();
+        EXPECT_FALSE(pair.time.has_value());
+        EXPECT_TRUE(pair.tries.has_value());
+        // Once removed, any result may take the place again.
+        EXPECT_EQ(m_store->submit(result(300, 9), QString()), SubmitOutcome::Stored);
+    }
+
+    TEST_P(ScoreStoreTest, ProbeWritesNothing)
+    {
+        QString error;
+        ASSERT_TRUE(m_store->probeWrite(&error)) << error.toStdString();
+        ASSERT_TRUE(m_store->probeWrite(&error)) << error.toStdString();
+        m_store.reset();
+        m_store = m_fixture->open(QStringLiteral("again"));
+        ASSERT_NE(m_store, nullptr);
+        EXPECT_FALSE(bestsOf().time.has_value());
+    }
+
     TEST_P(ScoreStoreTest, ReopensAnExistingDatabaseWithItsScores)
     {
         m_store->submit(result(10, 3), QString());
         m_store.reset();
         m_store = m_fixture->open(QStringLiteral("second"));
         ASSERT_NE(m_store, nullptr);
-        EXPECT_EQ(bestsOf().time->temps, 10);
+        EXPECT_EQ(bestTimeOf(), 10);
     }
 
     INSTANTIATE_TEST_SUITE_P(Backends, ScoreStoreTest,

@@ -118,6 +118,13 @@ std::unique_ptr<ScoreStore> StoreFixture::open(const QString &name)
     return openScoreStore(m_connection, m_dir.path(), name, &error);
 }
 
+bool StoreFixture::makeReadOnly()
+{
+    return !m_dropName.isEmpty()
+        && runOnMaintenance(QUrl(qEnvironmentVariable("CQ_TEST_POSTGRES_URL")),
+            QStringLiteral("ALTER DATABASE %1 SET default_transaction_read_only = on").arg(m_dropName));
+}
+
 const char *backendName(StoreFixture::Backend b)
 {
     return b == StoreFixture::Backend::Sqlite ? "Sqlite" : "Postgres";

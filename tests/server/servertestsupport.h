@@ -38,6 +38,8 @@ public:
     QString connection() const { return m_connection; }
     QString baseDir() const { return m_dir.path(); }
     std::unique_ptr<ScoreStore> open(const QString &name = QStringLiteral("fixture"));
+    // PostgreSQL only: every later session of the database may read but not write.
+    bool makeReadOnly();
 
 private:
     QTemporaryDir m_dir;
