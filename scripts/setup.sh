@@ -3,8 +3,8 @@
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
-  libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev libmicrohttpd-dev libsqlite3-dev
+  libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libsndfile1-dev libpng-dev googletest libgtest-dev libbenchmark-dev
   fonts-urw-base35 fontconfig clang-format
 )

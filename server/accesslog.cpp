@@ -8,6 +8,7 @@ namespace cq
 {
 
 AccessLog::AccessLog(const QString &target)
+    : m_target(target)
 {
     if (target.isEmpty()) {
         m_disabled = true;
@@ -23,6 +24,21 @@ AccessLog::~AccessLog()
 {
     if (m_owned)
         std::fclose(m_file);
+}
+
+void AccessLog::reopen()
+{
+    if (!m_owned)
+        return;
+    QMutexLocker lock(&m_mutex);
+    // The new file is opened before the old one is closed, so a failure keeps the log going.
+    std::FILE *fresh = std::fopen(QFile::encodeName(m_target).constData(), "a");
+    if (!fresh) {
+        qWarning("access log: cannot open %s again; logging to the old file", qPrintable(m_target));
+        return;
+    }
+    std::fclose(m_file);
+    m_file = fresh;
 }
 
 void AccessLog::record(

@@ -21,9 +21,12 @@ public:
     AccessLog &operator=(const AccessLog &) = delete;
 
     bool isOpen() const { return m_file != nullptr || m_disabled; }
+    // After the file was moved away (log rotation): lines go to a new file of the same name.
+    void reopen();
     void record(const QByteArray &method, const QByteArray &path, int status, qint64 bytes, qint64 micros);
 
 private:
+    QString m_target;
     QMutex m_mutex;
     std::FILE *m_file = nullptr;
     bool m_owned = false;

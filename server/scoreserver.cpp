@@ -1,23 +1,38 @@
 #include "scoreserver.h"
 
-#include "guardedlistener.h"
-#include "serverworker.h"
+#include "httpdaemon.h"
+#include "routes.h"
 
 #include <QDir>
-#include <QThread>
+#include <atomic>
 
 namespace cq
 {
 
-ScoreServer::ScoreServer(ServerConfig config, QObject *parent)
-    : QObject(parent)
-    , m_config(std::move(config))
+namespace
+{
+
+    // Each serving thread belongs to one server and opens its own connection
+    // on its first request; the connection goes when the thread ends.
+    thread_local std::unique_ptr<ScoreStore> t_store;
+
+    QString uniqueConnectionName()
+    {
+        static std::atomic<int> counter { 0 };
+        return QStringLiteral("cqscores-%1").arg(counter++);
+    }
+
+} // namespace
+
+ScoreServer::ScoreServer(ServerConfig config)
+    : m_config(std::move(config))
 {
 }
 
 ScoreServer::~ScoreServer()
 {
-    stop();
+    // The daemon's threads end here, closing their database connections.
+    m_http.reset();
 }
 
 bool ScoreServer::start(QString *error)
@@ -30,56 +45,59 @@ bool ScoreServer::start(QString *error)
         *error = QStringLiteral("cannot open the access log %1").arg(logTarget);
         return false;
     }
-    m_port = m_config.port;
-    if (m_port != 0 && !portIsFree(m_config.address, m_port, error)) {
-        *error = QStringLiteral("cannot listen on %1 port %2: %3")
-                     .arg(m_config.address.toString())
-                     .arg(m_port)
-                     .arg(*error);
+    if (!probeDatabase(error))
+        return false;
+    m_http = std::make_unique<HttpDaemon>(m_config, *m_log,
+        [this](QByteArrayView method, QByteArrayView target) { return answer(method, target); });
+    return m_http->start(error);
+}
+
+bool ScoreServer::probeDatabase(QString *error) const
+{
+    // A database that can be read but not written would answer every score
+    // check and then lose every result: better not to start at all.
+    const QString name = describeDatabase(m_config.database, m_config.baseDir);
+    QString reason;
+    auto store = openScoreStore(m_config.database, m_config.baseDir, uniqueConnectionName(), &reason);
+    if (!store) {
+        *error = QStringLiteral("cannot open the database %1: %2").arg(name, reason);
         return false;
     }
-    for (int i = 0; i < m_config.workers; ++i) {
-        if (!startWorker(i, error))
-            return false;
+    if (!store->probeWrite(&reason)) {
+        *error = QStringLiteral("cannot write to the database %1: %2").arg(name, reason);
+        return false;
     }
     return true;
 }
 
-bool ScoreServer::startWorker(int index, QString *error)
+quint16 ScoreServer::port() const
 {
-    // The first socket fixes the port when the configuration leaves it to the system.
-    const int fd = openSharedListener(m_config.address, m_port, error);
-    if (fd < 0) {
-        *error = QStringLiteral("cannot listen on %1 port %2: %3")
-                     .arg(m_config.address.toString())
-                     .arg(m_port)
-                     .arg(*error);
-        return false;
-    }
-    Worker w { new QThread, new ServerWorker(m_config, *m_log, m_open) };
-    w.thread->setObjectName(QStringLiteral("worker%1").arg(index));
-    w.worker->moveToThread(w.thread);
-    w.thread->start();
-    m_workers.push_back(w);
-    // Each connection name is unique in the process, so several servers can live in one test.
-    const QString name = QStringLiteral("cqscores-%1-%2").arg(quintptr(this)).arg(index);
-    bool opened = false;
-    QMetaObject::invokeMethod(
-        w.worker, [&] { opened = w.worker->open(fd, name, error); }, Qt::BlockingQueuedConnection);
-    return opened;
+    return m_http ? m_http->port() : 0;
 }
 
-void ScoreServer::stop()
+int ScoreServer::openConnections() const
 {
-    for (Worker &w : m_workers) {
-        QMetaObject::invokeMethod(
-            w.worker, [&] { w.worker->close(); }, Qt::BlockingQueuedConnection);
-        w.thread->quit();
-        w.thread->wait();
-        delete w.worker;
-        delete w.thread;
+    return m_http ? m_http->openConnections() : 0;
+}
+
+void ScoreServer::reopenLog()
+{
+    if (m_log)
+        m_log->reopen();
+}
+
+Reply ScoreServer::answer(QByteArrayView method, QByteArrayView rawTarget)
+{
+    if (!t_store) {
+        QString error;
+        t_store = openScoreStore(m_config.database, m_config.baseDir, uniqueConnectionName(), &error);
+        if (!t_store) {
+            qWarning("score store: %s", qPrintable(error));
+            return errorReply(503);
+        }
     }
-    m_workers.clear();
+    HandlerContext ctx { *t_store, m_config };
+    return dispatch(method, rawTarget, ctx);
 }
 
 } // namespace cq

@@ -1,50 +1,42 @@
 #pragma once
 
 #include "accesslog.h"
+#include "handlers.h"
 #include "serverconfig.h"
 
-#include <QObject>
-#include <atomic>
+#include <QByteArrayView>
 #include <memory>
-#include <vector>
-
-class QThread;
 
 namespace cq
 {
 
-class ServerWorker;
+class HttpDaemon;
 
-// The whole server: a few worker threads sharing the configured port, each
-// with its listening socket, its HTTP server and its database connection.
-class ScoreServer : public QObject
+// The whole server: the access log, the database and the HTTP daemon whose
+// serving threads each keep a database connection of their own.
+class ScoreServer
 {
-    Q_OBJECT
-
 public:
-    explicit ScoreServer(ServerConfig config, QObject *parent = nullptr);
-    ~ScoreServer() override;
+    explicit ScoreServer(ServerConfig config);
+    ~ScoreServer();
+    ScoreServer(const ScoreServer &) = delete;
+    ScoreServer &operator=(const ScoreServer &) = delete;
 
-    // Opens the log, then each worker's database and socket; false with the
-    // reason when any step fails, the port is taken included.
+    // Opens the log, checks that the database can be written, then listens;
+    // false with the reason when any step fails.
     bool start(QString *error);
-    quint16 port() const { return m_port; }
-    int openConnections() const { return m_open.load(); }
+    quint16 port() const;
+    int openConnections() const;
+    // For log rotation: the log file is closed and opened again by its name.
+    void reopenLog();
 
 private:
-    struct Worker {
-        QThread *thread = nullptr;
-        ServerWorker *worker = nullptr;
-    };
-
-    bool startWorker(int index, QString *error);
-    void stop();
+    Reply answer(QByteArrayView method, QByteArrayView rawTarget);
+    bool probeDatabase(QString *error) const;
 
     ServerConfig m_config;
     std::unique_ptr<AccessLog> m_log;
-    std::atomic<int> m_open { 0 };
-    std::vector<Worker> m_workers;
-    quint16 m_port = 0;
+    std::unique_ptr<HttpDaemon> m_http;
 };
 
 } // namespace cq

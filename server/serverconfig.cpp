@@ -63,6 +63,10 @@ namespace
                 } },
             { QStringLiteral("game/download_dir"), text(&ServerConfig::downloadDir) },
             { QStringLiteral("limits/max_connections"), limit(&ConnectionLimits::maxConnections, 1, 100000) },
+            { QStringLiteral("limits/max_connections_per_client"),
+                limit(&ConnectionLimits::maxConnectionsPerClient, 0, 100000) },
+            { QStringLiteral("limits/connection_memory"),
+                limit(&ConnectionLimits::connectionMemory, 8192, 1048576) },
             { QStringLiteral("limits/max_request_line"),
                 limit(&ConnectionLimits::maxRequestLine, 256, 65536) },
             { QStringLiteral("limits/max_head_bytes"), limit(&ConnectionLimits::maxHeadBytes, 512, 262144) },
@@ -70,7 +74,7 @@ namespace
             { QStringLiteral("limits/head_timeout_ms"),
                 limit(&ConnectionLimits::headTimeoutMs, 100, 600000) },
             { QStringLiteral("limits/idle_timeout_ms"),
-                limit(&ConnectionLimits::idleTimeoutMs, 100, 3600000) },
+                limit(&ConnectionLimits::idleTimeoutMs, 1000, 3600000) },
         };
         return table;
     }

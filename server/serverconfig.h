@@ -10,11 +10,22 @@ namespace cq
 // What one client may cost the server before it is cut off.
 struct ConnectionLimits {
     int maxConnections = 1000; // open at once, over all workers
+    // Open at once from one address; 0 for none, behind a reverse proxy through
+    // which every client comes from the proxy's address.
+    int maxConnectionsPerClient = 32;
+    // Bytes a connection may hold: its request head, what it sent ahead, the
+    // head of its reply. A connection answers one request at a time and reads
+    // no further while its reply waits, so this bounds it whatever it sends.
+    int connectionMemory = 32768;
     int maxRequestLine = 8192; // bytes of "GET target HTTP/1.1"
     int maxHeadBytes = 16384; // request line and headers together
     int maxHeaders = 64;
-    int headTimeoutMs = 10000; // from the first byte of a request to its last header
-    int idleTimeoutMs = 15000; // without a byte either way between requests
+    // From the connection's start, or the end of its last reply, to the end of
+    // the next request's head: a client trickling its head is cut off, and so
+    // is one that stays silent between requests.
+    int headTimeoutMs = 10000;
+    // Without a byte either way, a reply being sent included; counted in whole seconds.
+    int idleTimeoutMs = 15000;
 };
 
 struct ServerConfig {

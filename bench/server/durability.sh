@@ -3,6 +3,8 @@
 # kills it with SIGKILL in the middle, restarts it on the same database and
 # checks that the database opens and that every insert that was answered as
 # stored is there (each key's best is at least as good as the last answered).
+# DATABASE picks the database: the default is a fresh SQLite file; for
+# PostgreSQL the address of a database kept for this check: its tables are dropped first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${CQ_BUILD_DIR:-$root/build}
@@ -17,7 +19,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-printf '[server]\naddress=127.0.0.1\nport=%s\naccess_log=\n[database]\nconnection=sqlite:scores.db\n' "$port" \
+database=${DATABASE:-sqlite:scores.db}
+if [[ $database == postgres* ]]; then
+  psql -q "$database" -c 'DROP TABLE IF EXISTS best_scores, schema_version' 2>/dev/null
+fi
+printf '[server]\naddress=127.0.0.1\nport=%s\naccess_log=\n[database]\nconnection=%s\n' "$port" "$database" \
   >"$work/server.ini"
 start() {
   "$build/server/cqroyale-server" --config "$work/server.ini" 2>>"$work/server.err" &

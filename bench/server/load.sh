@@ -40,6 +40,8 @@ access_log=
 connection=sqlite:scores.db
 [limits]
 max_connections=2000
+; every wrk connection comes from 127.0.0.1
+max_connections_per_client=0
 INI
 "$build/server/cqroyale-server" --config "$work/server.ini" 2>"$work/server.err" &
 pids+=($!)
@@ -85,7 +87,8 @@ row "version page" "$(measure "$connections" "$base/cqroyale_sendversion.php")"
 row "score check" "$(measure "$connections" "$check")"
 row "insert (10 connections)" "$(measure 10 -s "$root/bench/server/insert.lua" "$base/")"
 
-timeout 120 wrk -t1 -c10 -d"$duration" -s "$root/bench/server/insert.lua" "$base/" >"$work/inserting.txt" &
+# Below every time the first insert run reached, so these are real writes too.
+timeout 120 wrk -t1 -c10 -d"$duration" -s "$root/bench/server/insert.lua" "$base/" -- 60000 >"$work/inserting.txt" &
 inserting=$!
 row "version page while 10 clients insert" "$(measure "$connections" "$base/cqroyale_sendversion.php")"
 wait "$inserting"

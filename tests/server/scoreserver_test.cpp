@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace cq
@@ -13,15 +14,30 @@ namespace cq
 namespace
 {
 
+    // Long enough for a busy machine: nothing below waits this long unless it fails.
+    constexpr int kPatienceMs = 10000;
+
     struct Response {
         int status = 0;
         QByteArray headers;
         QByteArray body;
     };
 
+    bool waitUntil(const std::function<bool()> &condition, int withinMs = kPatienceMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition()) {
+            if (clock.elapsed() > withinMs)
+                return false;
+            QThread::msleep(10);
+        }
+        return true;
+    }
+
     bool fill(QTcpSocket &s, QByteArray &buffer, qsizetype wanted, QElapsedTimer &clock)
     {
-        while (buffer.size() < wanted && clock.elapsed() < 5000) {
+        while (buffer.size() < wanted && clock.elapsed() < kPatienceMs) {
             if (s.bytesAvailable() == 0 && !s.waitForReadyRead(100)
                 && s.state() != QAbstractSocket::ConnectedState)
                 break;
@@ -53,26 +69,33 @@ namespace
         return r;
     }
 
-    QByteArray get(const QByteArray &target)
+    QByteArray get(const QByteArray &target, const QByteArray &version = "HTTP/1.1")
     {
-        return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        return "GET " + target + " " + version + "\r\nHost: 127.0.0.1\r\n\r\n";
     }
 
-    bool closedSoon(QTcpSocket &s, int withinMs)
+    const QByteArray kVersion = "/cqroyale/cqroyale_sendversion.php";
+
+    // True once the server has closed its side: everything it sent was read
+    // (into seen, when given), then the end.
+    bool closedWithin(QTcpSocket &s, int withinMs, QByteArray *seen = nullptr)
     {
         QElapsedTimer clock;
         clock.start();
+        QByteArray read;
         while (s.state() == QAbstractSocket::ConnectedState && clock.elapsed() < withinMs) {
             s.waitForReadyRead(50);
-            s.readAll();
+            read += s.readAll();
         }
+        if (seen)
+            *seen = read + s.readAll();
         return s.state() != QAbstractSocket::ConnectedState;
     }
 
     class ScoreServerTest : public ::testing::Test
     {
     protected:
-        void startWith(const ConnectionLimits &limits = {})
+        void startWith(const ConnectionLimits &limits = {}, int workers = 2)
         {
             ServerConfig config;
             config.port = 0;
@@ -81,25 +104,40 @@ namespace
             config.downloadDir = m_fixture.baseDir();
             config.accessLog = QStringLiteral("access.log");
             config.version = QStringLiteral("1.1");
+            config.workers = workers;
             config.limits = limits;
             m_server = std::make_unique<ScoreServer>(config);
             QString error;
             ASSERT_TRUE(m_server->start(&error)) << error.toStdString();
         }
 
-        void connect(QTcpSocket &s)
+        bool connect(QTcpSocket &s)
         {
             s.connectToHost(QHostAddress::LocalHost, m_server->port());
-            ASSERT_TRUE(s.waitForConnected(2000));
+            return s.waitForConnected(kPatienceMs);
         }
 
         std::optional<Response> exchange(const QByteArray &request)
         {
             QTcpSocket s;
-            connect(s);
+            if (!connect(s))
+                return std::nullopt;
             s.write(request);
             QByteArray buffer;
             return readResponse(s, buffer);
+        }
+
+        // 0 when no response came.
+        int statusOf(const QByteArray &request)
+        {
+            const auto r = exchange(request);
+            return r ? r->status : 0;
+        }
+
+        QByteArray accessLog()
+        {
+            QFile log(m_fixture.baseDir() + QStringLiteral("/access.log"));
+            return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
         }
 
         test::StoreFixture m_fixture { test::StoreFixture::Backend::Sqlite };
@@ -109,7 +147,7 @@ namespace
     TEST_F(ScoreServerTest, AnswersTheGameOverARealSocket)
     {
         startWith();
-        const auto r = exchange(get("/cqroyale/cqroyale_sendversion.php"));
+        const auto r = exchange(get(kVersion));
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->status, 200);
         EXPECT_TRUE(r->headers.contains("Content-Type: text/html; charset=utf-8"));
@@ -120,8 +158,8 @@ namespace
     {
         startWith();
         QTcpSocket s;
-        connect(s);
-        s.write(get("/cqroyale/cqroyale_sendversion.php")
+        ASSERT_TRUE(connect(s));
+        s.write(get(kVersion)
             + get("/cqroyale/"
                   "cqroyale_meilleur_temps.php?nbpions=4&nbcouleurs=6&doublons=0&trous=0&nbcoups=3&temps=9")
             + get("/cqroyale/missing") + get("/cqroyale/cqroyale_affiche_scores.php?lang=it"));
@@ -136,20 +174,65 @@ namespace
         }
     }
 
-    // The URL class would turn a stray "%" into "%25" and hide it; the raw target does not.
-    TEST_F(ScoreServerTest, RefusesAStrayPercentThatTheUrlClassWouldRepair)
+    // The download used to be streamed while the next request was already
+    // answered: the version reply landed inside the body.
+    TEST_F(ScoreServerTest, PipelinedDownloadIsFollowedByTheNextReplyIntact)
+    {
+        startWith();
+        QByteArray content;
+        for (int i = 0; i < 300000; ++i)
+            content += char(i * 7);
+        QFile f(m_fixture.baseDir() + QStringLiteral("/CQRoyale.exe"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        QTcpSocket s;
+        ASSERT_TRUE(connect(s));
+        s.write(get("/cqroyale/telechargement/CQRoyale.exe") + get(kVersion));
+        QByteArray buffer;
+        const auto download = readResponse(s, buffer);
+        ASSERT_TRUE(download.has_value());
+        EXPECT_TRUE(download->headers.contains("Content-Length: " + QByteArray::number(content.size())));
+        EXPECT_TRUE(download->body == content);
+        const auto version = readResponse(s, buffer);
+        ASSERT_TRUE(version.has_value());
+        EXPECT_EQ(version->status, 200);
+        EXPECT_TRUE(version->body.contains("\nversion:1.1\n"));
+    }
+
+    // One parser reads the stream: a head ending in "\n\r\n" cannot put two readers out of step.
+    TEST_F(ScoreServerTest, HeadsWithBareLineFeedsStayInStep)
+    {
+        startWith();
+        QTcpSocket s;
+        ASSERT_TRUE(connect(s));
+        s.write("GET /cqroyale/nothing HTTP/1.1\nHost: a\n\r\n" + get(kVersion));
+        QByteArray buffer;
+        const auto first = readResponse(s, buffer);
+        ASSERT_TRUE(first.has_value());
+        EXPECT_EQ(first->status, 404);
+        const auto second = readResponse(s, buffer);
+        ASSERT_TRUE(second.has_value());
+        EXPECT_TRUE(second->body.contains("version:1.1"));
+    }
+
+    // The URL class would turn a stray "%" into "%25" and hide it, and the HTTP
+    // library cuts a path at "%00": only the raw target is read.
+    TEST_F(ScoreServerTest, RefusesWhatOnlyTheRawTargetShows)
     {
         startWith();
         const QByteArray insert
             = "/cqroyale/cqroyale_insert_score.php?pseudo=50%&email=a%40b&temps=10&nbcoups=3"
               "&nbpions=4&nbcouleurs=6&doublons=0&temps_nbcoups=0&trous=0&partie="
             + QByteArray::fromStdString(test::wonRecord({ 4, 6, false, false }, 3));
-        EXPECT_EQ(exchange(get(insert))->status, 400);
-        EXPECT_EQ(exchange(get("/cqroyale/cqroyale_affiche_scores.php?lang=f%r"))->status, 400);
-        EXPECT_EQ(exchange(get("/cqroyale/cqroyale_affiche_scores.php?lang=%66r"))->status, 200);
+        EXPECT_EQ(statusOf(get(insert)), 400);
+        EXPECT_EQ(statusOf(get("/cqroyale/cqroyale_affiche_scores.php?lang=f%r")), 400);
+        EXPECT_EQ(statusOf(get(kVersion + "%00zz")), 400);
+        EXPECT_EQ(statusOf(get("/cqroyale/cqroyale_affiche_scores.php?lang=%66r")), 200);
         const auto check = exchange(
             get("/cqroyale/"
                 "cqroyale_meilleur_temps.php?nbpions=4&nbcouleurs=6&doublons=0&trous=0&nbcoups=3&temps=9"));
+        ASSERT_TRUE(check.has_value());
         EXPECT_TRUE(check->body.contains("pasdescore"));
     }
 
@@ -164,59 +247,149 @@ namespace
             QByteArray request;
             int status;
         } cases[] = {
-            { get("/cqroyale/cqroyale_sendversion.php?" + QByteArray(2000, 'a')), 414 },
+            { get(kVersion + "?" + QByteArray(2000, 'a')), 414 },
+            // Beyond the connection's memory the library refuses it itself.
+            { get(kVersion + "?" + QByteArray(100000, 'a')), 414 },
             { "GET /cqroyale HTTP/1.1\r\n" + QByteArray("X-A: b\r\n").repeated(11) + "\r\n", 431 },
             { "GET /cqroyale HTTP/1.1\r\nX-Big: " + QByteArray(5000, 'b') + "\r\n\r\n", 431 },
             { "GET /cqroyale HTTP/1.1\r\nContent-Length: 100000000\r\n\r\nxxxx", 413 },
+            { "GET /cqroyale HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", 413 },
         };
         for (const auto &c : cases) {
             QTcpSocket s;
-            connect(s);
+            ASSERT_TRUE(connect(s));
             s.write(c.request);
             QByteArray buffer;
             const auto r = readResponse(s, buffer);
             ASSERT_TRUE(r.has_value()) << c.status;
             EXPECT_EQ(r->status, c.status);
-            EXPECT_TRUE(closedSoon(s, 2000)) << c.status;
+            EXPECT_TRUE(closedWithin(s, kPatienceMs)) << c.status;
         }
-        EXPECT_EQ(exchange(get("/cqroyale/cqroyale_sendversion.php"))->status, 200);
+        EXPECT_EQ(statusOf(get(kVersion)), 200);
     }
 
-    TEST_F(ScoreServerTest, CutsSlowAndIdleClientsWithoutStallingOthers)
+    TEST_F(ScoreServerTest, AcceptsOnlyHttp10And11AndAnswersEveryOtherVersion)
+    {
+        startWith();
+        const std::pair<const char *, int> cases[]
+            = { { "HTTP/1.0", 200 }, { "HTTP/1.1", 200 }, { "HTTP/1.2", 505 }, { "HTTP/9.9", 505 },
+                  { "HTTP/2.0", 505 }, { "HTTP/1.1x", 400 }, { "HTTP/", 400 }, { "http/1.1", 400 } };
+        for (const auto &[version, status] : cases)
+            EXPECT_EQ(statusOf(get(kVersion, version)), status) << version;
+    }
+
+    TEST_F(ScoreServerTest, RefusesOtherMethodsNamingTheOneAllowed)
+    {
+        startWith();
+        for (const char *method : { "POST", "PUT", "DELETE", "HEAD" }) {
+            QTcpSocket s;
+            ASSERT_TRUE(connect(s));
+            s.write(
+                QByteArray(method) + " " + kVersion + " HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+            QByteArray reply;
+            ASSERT_TRUE(closedWithin(s, kPatienceMs, &reply)) << method;
+            EXPECT_TRUE(reply.startsWith("HTTP/1.1 405 ")) << method;
+            EXPECT_TRUE(reply.contains("\r\nAllow: GET\r\n")) << method;
+        }
+    }
+
+    // Such a connection used to stay open until the idle timeout, holding a place.
+    TEST_F(ScoreServerTest, ClosesRightAfterTheReplyWhenAskedOrSpokenToInHttp10)
+    {
+        startWith();
+        const QByteArray requests[] = {
+            get(kVersion, "HTTP/1.0"),
+            "GET " + kVersion + " HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+        };
+        for (const QByteArray &request : requests) {
+            QTcpSocket s;
+            ASSERT_TRUE(connect(s));
+            s.write(request);
+            QByteArray buffer;
+            const auto r = readResponse(s, buffer);
+            ASSERT_TRUE(r.has_value()) << request.constData();
+            EXPECT_TRUE(r->headers.contains("\r\nConnection: close\r\n")) << request.constData();
+            // Far below the idle timeout of 15 s.
+            EXPECT_TRUE(closedWithin(s, 5000)) << request.constData();
+        }
+    }
+
+    TEST_F(ScoreServerTest, CutsTricklingAndSilentClientsWithoutStallingOthers)
     {
         ConnectionLimits limits;
-        limits.headTimeoutMs = 300;
-        limits.idleTimeoutMs = 300;
+        limits.headTimeoutMs = 1000;
         startWith(limits);
-        QTcpSocket slow, idle;
-        connect(slow);
-        connect(idle);
-        slow.write("GET /cqroyale/cqroyale_sendversion.php HTTP/1.1\r\nHo");
-        slow.waitForBytesWritten(1000);
-        EXPECT_EQ(exchange(get("/cqroyale/cqroyale_sendversion.php"))->status, 200);
-        EXPECT_TRUE(closedSoon(slow, 3000));
-        EXPECT_TRUE(closedSoon(idle, 3000));
+        QTcpSocket trickling, silent, answered;
+        ASSERT_TRUE(connect(trickling));
+        ASSERT_TRUE(connect(silent));
+        ASSERT_TRUE(connect(answered));
+        // A reply that ends restarts the deadline for the next head.
+        answered.write(get(kVersion));
+        QByteArray buffer;
+        ASSERT_TRUE(readResponse(answered, buffer).has_value());
+        // A byte every 100 ms never leaves the connection idle, but its head never ends.
+        const QByteArray head = "GET " + kVersion + " HTTP/1.1\r\nX-Slow: " + QByteArray(1000, 'a');
+        QElapsedTimer clock;
+        clock.start();
+        for (qsizetype i = 0; i < head.size() && trickling.state() == QAbstractSocket::ConnectedState
+             && clock.elapsed() < kPatienceMs;
+             ++i) {
+            trickling.write(head.mid(i, 1));
+            trickling.waitForBytesWritten(100);
+            trickling.waitForReadyRead(100);
+        }
+        EXPECT_EQ(statusOf(get(kVersion)), 200);
+        EXPECT_TRUE(closedWithin(trickling, kPatienceMs));
+        EXPECT_TRUE(closedWithin(silent, kPatienceMs));
+        EXPECT_TRUE(closedWithin(answered, kPatienceMs));
     }
 
-    TEST_F(ScoreServerTest, ClosesConnectionsBeyondTheCapAndTakesNewOnesOnceFreed)
+    // Beyond the cap a connection waits in the system's queue, unanswered,
+    // until a place is free.
+    TEST_F(ScoreServerTest, ConnectionsBeyondTheCapWaitForAFreePlace)
     {
         ConnectionLimits limits;
         limits.maxConnections = 2;
+        // One serving thread: the library shares the cap out among its threads.
+        startWith(limits, 1);
+        QTcpSocket a, b, over;
+        ASSERT_TRUE(connect(a));
+        ASSERT_TRUE(connect(b));
+        ASSERT_TRUE(waitUntil([&] { return m_server->openConnections() == 2; }));
+        ASSERT_TRUE(connect(over));
+        over.write(get(kVersion));
+        over.waitForBytesWritten(kPatienceMs);
+        EXPECT_FALSE(over.waitForReadyRead(500));
+        EXPECT_EQ(m_server->openConnections(), 2);
+        a.abort();
+        QByteArray buffer;
+        const auto r = readResponse(over, buffer);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->status, 200);
+    }
+
+    // One client used to be able to take every place, locking the others out.
+    TEST_F(ScoreServerTest, LimitsTheConnectionsOfOneClient)
+    {
+        ConnectionLimits limits;
+        limits.maxConnectionsPerClient = 2;
         startWith(limits);
         QTcpSocket a, b, over;
-        connect(a);
-        connect(b);
-        QElapsedTimer clock;
-        clock.start();
-        while (m_server->openConnections() < 2 && clock.elapsed() < 2000)
-            QThread::msleep(10);
-        connect(over);
-        EXPECT_TRUE(closedSoon(over, 2000));
+        ASSERT_TRUE(connect(a));
+        ASSERT_TRUE(connect(b));
+        ASSERT_TRUE(waitUntil([&] { return m_server->openConnections() == 2; }));
+        ASSERT_TRUE(connect(over));
+        EXPECT_TRUE(closedWithin(over, kPatienceMs));
+        for (QTcpSocket *s : { &a, &b }) {
+            s->write(get(kVersion));
+            QByteArray buffer;
+            const auto r = readResponse(*s, buffer);
+            ASSERT_TRUE(r.has_value());
+            EXPECT_EQ(r->status, 200);
+        }
         a.abort();
-        clock.restart();
-        while (m_server->openConnections() > 1 && clock.elapsed() < 2000)
-            QThread::msleep(10);
-        EXPECT_EQ(exchange(get("/cqroyale/cqroyale_sendversion.php"))->status, 200);
+        ASSERT_TRUE(waitUntil([&] { return m_server->openConnections() < 2; }));
+        EXPECT_EQ(statusOf(get(kVersion)), 200);
     }
 
     TEST_F(ScoreServerTest, RefusesToStartWhenThePortIsTaken)
@@ -234,22 +407,6 @@ namespace
         EXPECT_TRUE(error.contains(QString::number(config.port))) << error.toStdString();
     }
 
-    TEST_F(ScoreServerTest, DownloadAnnouncesItsSizeAndSendsItWhole)
-    {
-        startWith();
-        QByteArray content;
-        for (int i = 0; i < 300000; ++i)
-            content += char(i * 7);
-        QFile f(m_fixture.baseDir() + QStringLiteral("/CQRoyale.exe"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        f.close();
-        const auto r = exchange(get("/cqroyale/telechargement/CQRoyale.exe"));
-        ASSERT_TRUE(r.has_value());
-        EXPECT_TRUE(r->headers.contains("Content-Length: " + QByteArray::number(content.size())));
-        EXPECT_EQ(r->body, content);
-    }
-
     TEST_F(ScoreServerTest, AccessLogHasALinePerRequestAndNoPersonalData)
     {
         startWith();
@@ -257,16 +414,34 @@ namespace
             = "/cqroyale/cqroyale_insert_score.php?pseudo=SecretName&email=secret%40mail.org"
               "&temps=10&nbcoups=3&nbpions=4&nbcouleurs=6&doublons=0&temps_nbcoups=0&trous=0&partie="
             + QByteArray::fromStdString(test::wonRecord({ 4, 6, false, false }, 3));
-        EXPECT_EQ(exchange(get(insert))->status, 200);
-        EXPECT_EQ(exchange(get("/cqroyale/SecretPath"))->status, 404);
+        EXPECT_EQ(statusOf(get(insert)), 200);
+        EXPECT_EQ(statusOf(get("/cqroyale/SecretPath")), 404);
         m_server.reset();
-        QFile log(m_fixture.baseDir() + QStringLiteral("/access.log"));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        const QByteArray text = log.readAll();
+        const QByteArray text = accessLog();
         EXPECT_EQ(text.count('\n'), 2);
         EXPECT_TRUE(text.contains("GET /cqroyale/cqroyale_insert_score.php 200"));
         for (const char *personal : { "Secret", "secret", "127.0.0.1", "partie" })
             EXPECT_FALSE(text.contains(personal)) << personal;
+    }
+
+    // Refused heads were answered but left no trace for the operator.
+    TEST_F(ScoreServerTest, AccessLogRecordsRefusedHeads)
+    {
+        ConnectionLimits limits;
+        limits.maxRequestLine = 1024;
+        startWith(limits);
+        EXPECT_EQ(statusOf(get(kVersion + "?" + QByteArray(2000, 'a'))), 414);
+        EXPECT_EQ(statusOf(get(kVersion + "?" + QByteArray(100000, 'a'))), 414);
+        EXPECT_EQ(
+            statusOf("GET /cqroyale HTTP/1.1\r\n" + QByteArray("X-A: b\r\n").repeated(100) + "\r\n"), 431);
+        EXPECT_EQ(statusOf("GET /cqroyale HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello"), 413);
+        EXPECT_EQ(statusOf(get(kVersion, "HTTP/9.9")), 505);
+        m_server.reset();
+        const QByteArray text = accessLog();
+        EXPECT_EQ(text.count('\n'), 5) << text.constData();
+        for (const char *line : { "GET /cqroyale/cqroyale_sendversion.php 414 ", "- - 414 ",
+                 "GET /cqroyale 431 ", "GET /cqroyale 413 ", "- - 505 " })
+            EXPECT_TRUE(text.contains(line)) << line;
     }
 
 } // namespace

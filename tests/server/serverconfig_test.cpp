@@ -29,6 +29,7 @@ namespace
         EXPECT_EQ(config->port, 8642);
         EXPECT_EQ(config->database, QStringLiteral("sqlite:cqroyale.db"));
         EXPECT_EQ(config->version, QStringLiteral("1.1"));
+        EXPECT_EQ(config->limits.maxConnectionsPerClient, 32);
     }
 
     TEST(ServerConfig, ReadsEveryKeyAndTakesRelativePathsFromTheFilesFolder)
@@ -38,7 +39,8 @@ namespace
         const auto config = load(dir,
             "[server]\naddress=0.0.0.0\nport=9000\nworkers=4\n[database]\n"
             "connection=postgresql://cq@db.example:5433/scores\n[game]\nversion=1.2\ndownload_dir=files\n"
-            "[limits]\nmax_connections=50\nhead_timeout_ms=2000\n",
+            "[limits]\nmax_connections=50\nhead_timeout_ms=2000\nmax_connections_per_client=0\n"
+            "connection_memory=65536\n",
             &error);
         ASSERT_TRUE(config.has_value()) << error.toStdString();
         EXPECT_EQ(config->address, QHostAddress(QStringLiteral("0.0.0.0")));
@@ -50,14 +52,37 @@ namespace
         EXPECT_EQ(config->baseDir, dir.path());
         EXPECT_EQ(config->limits.maxConnections, 50);
         EXPECT_EQ(config->limits.headTimeoutMs, 2000);
+        EXPECT_EQ(config->limits.maxConnectionsPerClient, 0);
+        EXPECT_EQ(config->limits.connectionMemory, 65536);
+    }
+
+    // Operators copy the example: every key in it must be one the server reads,
+    // with the value the server takes anyway.
+    TEST(ServerConfig, ExampleFileHoldsTheDefaults)
+    {
+        QString error;
+        const auto example = loadServerConfig(QStringLiteral(CQ_SERVER_EXAMPLE), &error);
+        ASSERT_TRUE(example.has_value()) << error.toStdString();
+        const auto defaults = loadServerConfig(QString(), &error);
+        ASSERT_TRUE(defaults.has_value()) << error.toStdString();
+        const ConnectionLimits &e = example->limits, &d = defaults->limits;
+        EXPECT_EQ(example->port, defaults->port);
+        EXPECT_EQ(example->workers, defaults->workers);
+        EXPECT_EQ(example->database, defaults->database);
+        EXPECT_EQ(std::tuple(e.maxConnections, e.maxConnectionsPerClient, e.connectionMemory,
+                      e.maxRequestLine, e.maxHeadBytes, e.maxHeaders, e.headTimeoutMs, e.idleTimeoutMs),
+            std::tuple(d.maxConnections, d.maxConnectionsPerClient, d.connectionMemory, d.maxRequestLine,
+                d.maxHeadBytes, d.maxHeaders, d.headTimeoutMs, d.idleTimeoutMs));
     }
 
     // A typo in a key or a value must stop the server, not pass silently.
     TEST(ServerConfig, RefusesUnknownKeysAndBadValues)
     {
-        const QByteArray cases[] = { "[server]\nprot=9000\n", "[server]\nport=70000\n",
-            "[server]\naddress=localhorst\n", "[server]\nworkers=0\n", "[game]\nversion=\n",
-            "[game]\nversion=1.2<b>\n", "[limits]\nmax_headers=x\n" };
+        const QByteArray cases[]
+            = { "[server]\nprot=9000\n", "[server]\nport=70000\n", "[server]\naddress=localhorst\n",
+                  "[server]\nworkers=0\n", "[game]\nversion=\n", "[game]\nversion=1.2<b>\n",
+                  "[limits]\nmax_headers=x\n", "[limits]\nmax_connections_per_client=-1\n",
+                  "[limits]\nconnection_memory=1024\n", "[limits]\nidle_timeout_ms=300\n" };
         for (const QByteArray &text : cases) {
             QTemporaryDir dir;
             QString error;

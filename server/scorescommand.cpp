@@ -1,0 +1,115 @@
+#include "scorescommand.h"
+
+#include "scorestore.h"
+
+namespace cq
+{
+
+namespace
+{
+
+    constexpr char kUsage[] = "usage: cqroyale-server --config FILE scores list "
+                              "[nbpions=N nbcouleurs=C doublons=0|1 trous=0|1]\n"
+                              "       cqroyale-server --config FILE scores delete "
+                              "nbpions=N nbcouleurs=C doublons=0|1 trous=0|1 temps_nbcoups=0|1\n";
+
+    std::optional<QueryValues> keyValues(const QStringList &words)
+    {
+        QueryValues values;
+        for (const QString &word : words) {
+            const qsizetype eq = word.indexOf(u'=');
+            if (eq <= 0 || values.contains(word.left(eq)))
+                return std::nullopt;
+            values.add(word.left(eq), word.mid(eq + 1));
+        }
+        return values;
+    }
+
+    QString keyWords(const ScoreKey &k)
+    {
+        return QStringLiteral("nbpions=%1 nbcouleurs=%2 doublons=%3 trous=%4")
+            .arg(k.nbPions)
+            .arg(k.nbCouleurs)
+            .arg(int(k.doublons))
+            .arg(int(k.trous));
+    }
+
+    void printBest(
+        QTextStream &out, const ScoreKey &key, Criterion criterion, const std::optional<BestScore> &b)
+    {
+        if (!b)
+            return;
+        out << keyWords(key) << " temps_nbcoups=" << int(criterion) << "  temps=" << b->temps
+            << " nbcoups=" << b->nbCoups << " date=\"" << b->date << "\" pseudo=\"" << b->pseudo
+            << "\" email=\"" << b->email << "\"\n";
+    }
+
+    int list(ScoreStore &store, const std::optional<ScoreKey> &only, QTextStream &out, QTextStream &err)
+    {
+        QList<KeyedBests> stored;
+        if (only) {
+            stored.append({ *only, {} });
+            if (!store.bests(*only, stored.front().bests)) {
+                err << "cannot read the database\n";
+                return 1;
+            }
+        } else if (!store.allBests(stored)) {
+            err << "cannot read the database\n";
+            return 1;
+        }
+        for (const KeyedBests &k : stored) {
+            printBest(out, k.key, Criterion::Time, k.bests.time);
+            printBest(out, k.key, Criterion::Tries, k.bests.tries);
+        }
+        return 0;
+    }
+
+    int remove(ScoreStore &store, const BestRequest &which, QTextStream &out, QTextStream &err)
+    {
+        const QString words
+            = keyWords(which.key) + QStringLiteral(" temps_nbcoups=%1").arg(int(which.criterion));
+        switch (store.remove(which.key, which.criterion)) {
+        case RemoveOutcome::Removed:
+            out << "deleted the best of " << words << "\n";
+            return 0;
+        case RemoveOutcome::NothingStored:
+            err << "nothing stored for " << words << "\n";
+            return 1;
+        case RemoveOutcome::Failed:
+            break;
+        }
+        err << "cannot write to the database\n";
+        return 1;
+    }
+
+} // namespace
+
+int runScoresCommand(const ServerConfig &config, const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const QString verb = args.value(0);
+    const auto values = keyValues(args.mid(1));
+    std::optional<ScoreKey> category;
+    std::optional<BestRequest> best;
+    bool understood = false;
+    if (values && verb == QLatin1String("list")) {
+        category = values->size() == 0 ? std::nullopt : parseCategory(*values);
+        understood = values->size() == 0 || category;
+    } else if (values && verb == QLatin1String("delete")) {
+        best = parseBestRequest(*values);
+        understood = best.has_value();
+    }
+    if (!understood) {
+        err << kUsage;
+        return 2;
+    }
+    QString error;
+    auto store = openScoreStore(config.database, config.baseDir, QStringLiteral("operator"), &error);
+    if (!store) {
+        err << "cannot open the database " << describeDatabase(config.database, config.baseDir) << ": "
+            << error << "\n";
+        return 1;
+    }
+    return best ? remove(*store, *best, out, err) : list(*store, category, out, err);
+}
+
+} // namespace cq
