@@ -218,7 +218,7 @@ bool HttpDaemon::start(QString *error)
     const MHD_OptionItem options[] = {
         { MHD_OPTION_EXTERNAL_LOGGER, intptr_t(&Callbacks::onLibraryMessage), this },
         { MHD_OPTION_SOCK_ADDR, 0, &address },
-        { MHD_OPTION_THREAD_POOL_SIZE, intptr_t(l.maxConnections > 0 ? m_config.workers : 1), nullptr },
+        { MHD_OPTION_THREAD_POOL_SIZE, intptr_t(m_config.workers), nullptr },
         { MHD_OPTION_CONNECTION_LIMIT, intptr_t(l.maxConnections), nullptr },
         { MHD_OPTION_PER_IP_CONNECTION_LIMIT, intptr_t(l.maxConnectionsPerClient), nullptr },
         { MHD_OPTION_CONNECTION_MEMORY_LIMIT, intptr_t(l.connectionMemory), nullptr },
@@ -229,8 +229,11 @@ bool HttpDaemon::start(QString *error)
         { MHD_OPTION_NOTIFY_CONNECTION, intptr_t(&Callbacks::onConnection), this },
         { MHD_OPTION_END, 0, nullptr },
     };
-    const unsigned flags
-        = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ERROR_LOG | (v6 ? MHD_USE_IPv6 : 0);
+    // The stop reaches every serving thread through a channel of its own: a
+    // thread whose places are all taken no longer watches the listening socket,
+    // whose shutdown would otherwise be the signal.
+    const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_USE_ITC | MHD_USE_ERROR_LOG
+        | (v6 ? MHD_USE_IPv6 : 0);
     m_daemon = MHD_start_daemon(flags, m_config.port, nullptr, nullptr, &Callbacks::onRequest, this,
         MHD_OPTION_ARRAY, options, MHD_OPTION_END);
     if (!m_daemon) {

@@ -2,7 +2,9 @@
 # Load figures of the score server over loopback, beside nginx serving a static
 # page in the same run: requests per second and p99 latency for the version
 # page, the score check and the insert, then the version page while 10 clients
-# insert. Every run is bounded (DURATION, default 10s); nothing leaves 127.0.0.1.
+# insert. The three read rows come in ROUNDS interleaved rounds (default 3), so
+# a busy machine weighs on nginx and on the server alike. Every run is bounded
+# (DURATION, default 10s); nothing leaves 127.0.0.1.
 # Needs a built tree (CQ_BUILD_DIR or build/); installs wrk and nginx if missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -82,9 +84,11 @@ measure() {
 
 printf '%-40s %12s %10s\n' "what (${connections} connections, $duration)" "requests/s" "p99"
 row() { printf '%-40s %12s %10s\n' "$1" $2; }
-row "nginx static page" "$(measure "$connections" "http://127.0.0.1:$nginx_port/cqroyale/static.html")"
-row "version page" "$(measure "$connections" "$base/cqroyale_sendversion.php")"
-row "score check" "$(measure "$connections" "$check")"
+for ((round = 1; round <= ${ROUNDS:-3}; round++)); do
+  row "nginx static page (round $round)" "$(measure "$connections" "http://127.0.0.1:$nginx_port/cqroyale/static.html")"
+  row "version page (round $round)" "$(measure "$connections" "$base/cqroyale_sendversion.php")"
+  row "score check (round $round)" "$(measure "$connections" "$check")"
+done
 row "insert (10 connections)" "$(measure 10 -s "$root/bench/server/insert.lua" "$base/")"
 
 # Below every time the first insert run reached, so these are real writes too.

@@ -122,6 +122,25 @@ TEST(ServerProgram, StopsCleanlyOnSigterm)
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("cqroyale.db"))));
 }
 
+// A serving thread whose places were all taken used to miss the stop and hang it.
+TEST(ServerProgram, StopsOnSigtermWithEveryPlaceTaken)
+{
+    QTemporaryDir dir;
+    // Four threads share two places: two of them have none at all.
+    RunningServer server(dir, "workers=4\n[limits]\nmax_connections=2\nhead_timeout_ms=600000\n");
+    ASSERT_NE(server.port(), 0) << server.output().constData();
+    QTcpSocket held[3];
+    for (QTcpSocket &s : held) {
+        s.connectToHost(QHostAddress::LocalHost, server.port());
+        ASSERT_TRUE(s.waitForConnected(kPatienceMs));
+    }
+    QThread::msleep(200);
+    ::kill(server.process().processId(), SIGTERM);
+    ASSERT_TRUE(server.process().waitForFinished(kPatienceMs));
+    EXPECT_EQ(server.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(server.process().exitCode(), 0);
+}
+
 TEST(ServerProgram, ExitsNonZeroWhenItCannotListenOrReadItsConfiguration)
 {
     QTcpServer taken;
