@@ -107,8 +107,11 @@ namespace
             return nullptr;
         }
         size = st.st_size;
-        // The response owns the descriptor from here, failure included.
-        return MHD_create_response_from_fd64(uint64_t(st.st_size), fd);
+        // The response owns the descriptor from here and closes it when it is freed.
+        MHD_Response *r = MHD_create_response_from_fd64(uint64_t(st.st_size), fd);
+        if (!r)
+            ::close(fd);
+        return r;
     }
 
 } // namespace
