@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/gamemodel.h"
+#include "game/randomsource.h"
+#include "game/scoring.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace cq
+{
+
+// The two options a code was drawn with. They belong to the game, not to the
+// options panel: the panel may change them in the middle of a game, and only
+// the next code follows.
+struct CodeOptions {
+    bool sansTrous = true;
+    bool sansDoublons = true;
+    bool operator==(const CodeOptions &) const = default;
+};
+
+// A validated row and the key pegs it earned.
+struct Answer {
+    Code coup {};
+    Score score;
+};
+
+// Everything a hint may know of a game: its sizes, the options of its code and
+// the answers so far. Never the code itself.
+struct HintQuery {
+    int nbPions = 4;
+    int nbCouleurs = 6;
+    CodeOptions options;
+    std::vector<Answer> answers;
+};
+
+// Rows 1..tour-1 of the board record with their key pegs (blacks and whites
+// counted from the key cells), as the player sees them.
+std::vector<Answer> ValidatedAnswers(const GameModel &m);
+
+// How many codes drawable under the options give every answer's score.
+std::int64_t CountConsistentCodes(const HintQuery &q);
+
+// A code drawn uniformly among those, with one draw from rnd (never reseeded);
+// nothing when no code fits (junk answers) or the sizes are no category's.
+std::optional<Code> DrawHint(const HintQuery &q, RandomSource &rnd);
+
+} // namespace cq
