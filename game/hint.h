@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/codeoptions.h"
 #include "game/gamemodel.h"
 #include "game/randomsource.h"
 #include "game/scoring.h"
@@ -10,15 +11,6 @@
 
 namespace cq
 {
-
-// The two options a code was drawn with. They belong to the game, not to the
-// options panel: the panel may change them in the middle of a game, and only
-// the next code follows.
-struct CodeOptions {
-    bool sansTrous = true;
-    bool sansDoublons = true;
-    bool operator==(const CodeOptions &) const = default;
-};
 
 // A validated row and the key pegs it earned.
 struct Answer {

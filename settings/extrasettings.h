@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/codeoptions.h"
+
+#include <QSettings>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace cq
+{
+
+// What the stored game carries beyond the settings file's own section.
+struct StoredGameExtras {
+    bool assisted = false; // a hint was used
+    // Those the code was drawn with; nothing when not known.
+    std::optional<CodeOptions> options;
+    bool operator==(const StoredGameExtras &) const = default;
+};
+
+// The state of the game's additions, in a file of their own beside the settings
+// file, whose sections and keys stay exactly as they always were. The stored
+// game's extras are tied to its code, so a game stored by a program that knows
+// nothing of them never inherits the marks of an older one.
+class ExtraSettings
+{
+public:
+    explicit ExtraSettings(const QString &path);
+    ~ExtraSettings();
+
+    bool pegMarks() const;
+    void setPegMarks(bool on);
+
+    // Defaults unless written for the game whose code is these letters ("Combinaison").
+    StoredGameExtras storedGame(const QString &code) const;
+    void setStoredGame(const QString &code, const StoredGameExtras &extras);
+
+    // Writes to the file now (QSettings also writes when destroyed); false when it cannot be written.
+    bool sync();
+
+private:
+    std::optional<bool> booleen(const QString &cle) const;
+
+    // None when the path names the game's own settings file.
+    std::unique_ptr<QSettings> m_settings;
+};
+
+// "CQRoyale-extra.ini" in the folder of the settings file at that path.
+QString cheminExtraSettings(const QString &cheminSettings);
+
+} // namespace cq

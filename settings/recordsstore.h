@@ -1,0 +1,82 @@
+#pragma once
+
+#include "game/codeoptions.h"
+#include "game/gamemodel.h"
+
+#include <QSqlError>
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace cq
+{
+
+// Stored as these numbers.
+enum class Outcome { Won = 0, Lost = 1, GivenUp = 2 };
+
+struct FinishedGame {
+    int indexJeu = 1;
+    CodeOptions options; // those the game's code was drawn with
+    Outcome outcome = Outcome::Won;
+    int tries = 0; // rows validated
+    int seconds = 0;
+    bool assisted = false; // a hint was used
+};
+
+// Games are filed by category and code options; assisted games apart.
+struct Filing {
+    int indexJeu = 1;
+    CodeOptions options;
+    bool assisted = false;
+    bool operator==(const Filing &) const = default;
+};
+
+struct FilingRecords {
+    Filing filing;
+    int games = 0;
+    int wins = 0;
+    // Of the won games; empty without a win.
+    std::optional<int> bestSeconds;
+    std::optional<int> bestTries;
+    std::optional<double> averageTries;
+    // Won games by their number of tries (index 1..15), for the bar chart.
+    std::array<int, kMaxRangees + 1> winsByTries {};
+    bool operator==(const FilingRecords &) const = default;
+};
+
+// Every finished game of this player, in a small SQLite file opened on first
+// use. Each game is written in one transaction, so a kill or a power cut
+// leaves it either recorded or not. A file that is not ours or is damaged is
+// renamed aside (".damaged", then ".damaged.1"...) with one line on standard
+// error, and a fresh one started: the records are worth less than a game
+// that refuses to record.
+class RecordsStore
+{
+public:
+    explicit RecordsStore(const QString &path);
+    ~RecordsStore();
+    RecordsStore(const RecordsStore &) = delete;
+    RecordsStore &operator=(const RecordsStore &) = delete;
+
+    // False when the game is none a board can end with, or the file cannot be written.
+    bool record(const FinishedGame &g);
+    // Every filing holding a game, by category, then options, unassisted first.
+    std::vector<FilingRecords> records();
+
+private:
+    bool ouvre();
+    void ferme();
+    bool metDeCote(const QString &raison);
+    QSqlError insere(const FinishedGame &g);
+    QSqlError lit(std::vector<FilingRecords> &out);
+
+    QString m_path;
+    QString m_connexion;
+    bool m_ouvert = false;
+};
+
+// The usual place: "CQRoyale-records.sqlite" in the user's data folder.
+QString cheminRecordsParDefaut();
+
+} // namespace cq
