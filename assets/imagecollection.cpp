@@ -198,4 +198,9 @@ QString NomImagePion(int code, bool PionsLuxe)
     return {};
 }
 
+QString NomImageMarque(int code)
+{
+    return code >= 1 && code <= 10 ? QStringLiteral("marque%1").arg(code) : QString();
+}
+
 } // namespace cq

@@ -58,6 +58,10 @@ private:
 // for any other code.
 QString NomImagePion(int code, bool PionsLuxe);
 
+// The mark laid over the peg of colour code 1..10, in both sets, while peg marks
+// are on; empty for any other code (holes and key pegs carry none).
+QString NomImageMarque(int code);
+
 // Puts the named picture into an image control; an unknown name leaves the
 // control as it was. The control needs setPicture(const QImage &).
 template<class ImageControl>

@@ -4,6 +4,7 @@
 #include "assets/generator/buttonart.h"
 #include "assets/generator/flagart.h"
 #include "assets/generator/iconart.h"
+#include "assets/generator/markart.h"
 #include "assets/generator/pegart.h"
 #include "assets/generator/titleart.h"
 
@@ -33,6 +34,8 @@ std::vector<PictureRecipe> pictureRecipes()
         out.push_back({ QStringLiteral("pion%1a").arg(code), [code] { return drawPeg(code, false); } });
         out.push_back({ QStringLiteral("pion%1b").arg(code), [code] { return drawPeg(code, true); } });
     }
+    for (int code = 1; code <= 10; ++code)
+        out.push_back({ QStringLiteral("marque%1").arg(code), [code] { return drawPegMark(code); } });
     for (int k = 1; k <= 5; ++k)
         out.push_back({ QStringLiteral("drapeau%1").arg(k), [k] { return drawFlag(k); } });
     out.push_back({ QStringLiteral("petit_pion_noir"), [] { return drawKeyPeg(false); } });

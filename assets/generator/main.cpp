@@ -7,6 +7,7 @@
 #include "assets/generator/artwork.h"
 #include "assets/generator/catalogue.h"
 #include "assets/generator/contactsheet.h"
+#include "assets/generator/marksheet.h"
 #include "assets/generator/soundsynth.h"
 
 #include <QDir>
@@ -92,6 +93,8 @@ int main(int argc, char **argv)
     if (!writePictures(dir, made) || !writeSounds(dir))
         return 1;
     if (!cq::art::contactSheet(made).save(dir + QStringLiteral("/contactsheet.png")))
+        return 1;
+    if (!cq::art::markSheet(made).save(dir + QStringLiteral("/marksheet.png")))
         return 1;
     return 0;
 }

@@ -30,13 +30,6 @@ namespace
         { 38, 38, 38 },
     } };
 
-    // The ball fills most of the picture and leaves room below for its shadow.
-    QRectF ballRect(QSize size)
-    {
-        const qreal d = size.width() * 0.86;
-        return QRectF((size.width() - d) / 2, size.height() * 0.045, d, d);
-    }
-
     // Smooth value noise, so the veins of the marble wander without repeating.
     double hashNoise(int x, int y, int seed)
     {
@@ -149,6 +142,13 @@ namespace
     }
 
 } // namespace
+
+// The ball fills most of the picture and leaves room below for its shadow.
+QRectF ballRect(QSize size)
+{
+    const qreal d = size.width() * 0.86;
+    return QRectF((size.width() - d) / 2, size.height() * 0.045, d, d);
+}
 
 QColor pegColour(int code)
 {

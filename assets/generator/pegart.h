@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 
 namespace cq::art
 {
@@ -11,6 +12,9 @@ QColor pegColour(int code);
 
 // The average colour of the fully opaque pixels of a picture.
 QColor averageOpaqueColour(const QImage &image);
+
+// Where the ball lies in a peg picture of that size.
+QRectF ballRect(QSize size);
 
 // A peg of colour code 1..10 (277 x 299): glossy, or marbled for the second set.
 QImage drawPeg(int code, bool marbled);

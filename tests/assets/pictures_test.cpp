@@ -36,6 +36,7 @@ std::vector<Expected> expectedPictures()
     for (int k = 1; k <= 10; ++k) {
         all.push_back({ QStringLiteral("pion%1a").arg(k), { 277, 299 } });
         all.push_back({ QStringLiteral("pion%1b").arg(k), { 277, 299 } });
+        all.push_back({ QStringLiteral("marque%1").arg(k), { 277, 299 } });
     }
     for (int k = 1; k <= 5; ++k)
         all.push_back({ QStringLiteral("drapeau%1").arg(k), { 128, 128 } });
