@@ -1,6 +1,6 @@
 // The hint must come at once whatever the board holds. Each position of the
 // table is one benchmark; the slowest is the one that counts (thread CPU time):
-//   build/bench/hint_bench --benchmark_counters_tabular=true
+//   build/bench/hint_bench
 
 #include "game/hint.h"
 
