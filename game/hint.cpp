@@ -156,9 +156,16 @@ namespace
         unsigned m_joues = 0; // values some try holds
     };
 
-    bool tailleValide(const HintQuery &q)
+    // Sizes of no category, or a try holding what no cell can (the scoring's own
+    // mark for a matched peg, -1, would then match): no hint to give.
+    bool questionValide(const HintQuery &q)
     {
-        return q.nbPions >= 1 && q.nbPions <= kMaxPions && q.nbCouleurs >= 1 && q.nbCouleurs < kNbValeurs;
+        if (q.nbPions < 1 || q.nbPions > kMaxPions || q.nbCouleurs < 1 || q.nbCouleurs >= kNbValeurs)
+            return false;
+        return std::all_of(q.answers.begin(), q.answers.end(), [&](const Answer &a) {
+            return std::all_of(a.coup.begin() + 1, a.coup.begin() + 1 + q.nbPions,
+                [](int v) { return v >= kTrou && v <= kPlusGrandCode; });
+        });
     }
 
     std::int64_t somme(const Comptes &c)
@@ -196,7 +203,7 @@ std::vector<Answer> ValidatedAnswers(const GameModel &m)
 
 std::int64_t CountConsistentCodes(const HintQuery &q)
 {
-    if (!tailleValide(q))
+    if (!questionValide(q))
         return 0;
     Recherche recherche(q);
     return somme(recherche.comptesEnfants(0));
@@ -204,7 +211,7 @@ std::int64_t CountConsistentCodes(const HintQuery &q)
 
 std::optional<Code> DrawHint(const HintQuery &q, RandomSource &rnd)
 {
-    if (!tailleValide(q))
+    if (!questionValide(q))
         return std::nullopt;
     Recherche recherche(q);
     Comptes comptes = recherche.comptesEnfants(0);

@@ -265,7 +265,7 @@ TEST(DrawHint, FindsTheOnlyConsistentCodeWhenItIsTheLastInCodeOrder)
 }
 
 // Stored games can hold anything: answers no code gives, or sizes of no category.
-TEST(DrawHint, GivesNothingWhenNoCodeFitsOrTheSizesAreNoCategorys)
+TEST(DrawHint, GivesNothingForAnswersNoCodeGivesOrSizesOfNoCategory)
 {
     struct Cas {
         const char *nom;
@@ -279,6 +279,7 @@ TEST(DrawHint, GivesNothingWhenNoCodeFitsOrTheSizesAreNoCategorys)
         { "a hole found where holes are refused", { 4, 6, o, { { code({ 0, 0, 0, 0 }), { 1, 0 } } } } },
         { "a repeat found where repeats are refused", { 4, 6, o, { { code({ 1, 1, 1, 1 }), { 2, 0 } } } } },
         { "negative counts", { 4, 6, o, { { code({ 1, 2, 3, 4 }), { -1, 0 } } } } },
+        { "a try holding what no cell holds", { 4, 6, o, { { code({ 1, 2, -1, 4 }), { 0, 1 } } } } },
         { "no pegs", { 0, 6, o, {} } },
         { "more pegs than a row has", { 7, 10, o, {} } },
         { "more colours than pegs exist", { 4, 11, o, {} } },
