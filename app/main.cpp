@@ -1,14 +1,32 @@
+#include "game/buildconfig.h"
+#include "game/commandline.h"
 #include "game/frmmain.h"
 #include "game/systemenvironment.h"
 #include "game/version.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(cq::kApplicationTitle));
-    cq::SystemEnvironment env;
+    QApplication::setApplicationVersion(QString::fromLatin1(cq::kVersion));
+    // Read after the application object, which takes Qt's own options (-platform...) out.
+    const cq::LigneCommande ligne
+        = cq::litLigneCommande(QApplication::arguments(), QString::fromUtf8(cq::kServeurParDefaut));
+    switch (ligne.action) {
+    case cq::LigneCommande::Action::Aide:
+    case cq::LigneCommande::Action::Version:
+        std::fputs(qPrintable(ligne.texte), stdout);
+        return 0;
+    case cq::LigneCommande::Action::Erreur:
+        std::fputs(qPrintable(ligne.texte), stderr);
+        return cq::kSortieLigneCommandeRefusee;
+    case cq::LigneCommande::Action::Jouer:
+        break;
+    }
+    cq::SystemEnvironment env(ligne.serveur);
     cq::TfrmMain frmMain(env);
     frmMain.show();
     return app.exec();

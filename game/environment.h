@@ -27,6 +27,8 @@ public:
     virtual QRect zoneTravail() const = 0;
     // The two upper-case letters of the user's language ("FR", "EN", ...).
     virtual QString langueSysteme() const = 0;
+    // The score server's base address, without a trailing slash: requests
+    // append "/cqroyale/..." to it.
     virtual QUrl adresseServeur() const = 0;
     // A wait during which painting, the clock and input go on.
     virtual void attend(int millisecondes) = 0;

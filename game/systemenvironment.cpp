@@ -19,9 +19,10 @@ double enJours(const QDateTime &moment)
     return double(moment.toMSecsSinceEpoch() + qint64(moment.offsetFromUtc()) * 1000) / kMsParJour;
 }
 
-SystemEnvironment::SystemEnvironment()
+SystemEnvironment::SystemEnvironment(const QUrl &serveur)
     : m_hasard(std::make_unique<ClockRandomSource>())
     , m_sons(std::make_unique<EmbeddedSoundOutput>())
+    , m_serveur(serveur)
 {
 }
 
@@ -61,7 +62,7 @@ QString SystemEnvironment::langueSysteme() const
 
 QUrl SystemEnvironment::adresseServeur() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:8642/cqroyale/"));
+    return m_serveur;
 }
 
 void SystemEnvironment::attend(int millisecondes)

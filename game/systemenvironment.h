@@ -10,7 +10,8 @@ namespace cq
 class SystemEnvironment : public Environment
 {
 public:
-    SystemEnvironment();
+    // serveur: the score server's base address, from the command line.
+    explicit SystemEnvironment(const QUrl &serveur);
     ~SystemEnvironment() override;
 
     QString dossierSettings() const override;
@@ -26,6 +27,7 @@ public:
 private:
     std::unique_ptr<RandomSource> m_hasard;
     std::unique_ptr<SoundOutput> m_sons;
+    QUrl m_serveur;
 };
 
 } // namespace cq

@@ -76,7 +76,7 @@ public:
     SoundOutput &sons() override { return sons_; }
     QRect zoneTravail() const override { return workArea; }
     QString langueSysteme() const override { return langue; }
-    QUrl adresseServeur() const override { return QUrl(QStringLiteral("http://127.0.0.1:1/cqroyale/")); }
+    QUrl adresseServeur() const override { return QUrl(QStringLiteral("http://127.0.0.1:1")); }
     void attend(int ms) override
     {
         horloge = horloge.addMSecs(ms);

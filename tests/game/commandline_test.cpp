@@ -1,0 +1,140 @@
+#include "game/buildconfig.h"
+#include "game/commandline.h"
+#include "game/systemenvironment.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Action = cq::LigneCommande::Action;
+
+const QString kDefaut = QStringLiteral("http://127.0.0.1:8642");
+
+cq::LigneCommande lit(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("/usr/games/CQRoyale"));
+    return cq::litLigneCommande(arguments, kDefaut);
+}
+
+TEST(LigneCommande, TakesTheServersBaseAddressFromServerOrTheBuildDefault)
+{
+    struct Cas {
+        QStringList arguments;
+        const char *serveur;
+    };
+    const Cas cas[] = {
+        { {}, "http://127.0.0.1:8642" },
+        { { "--server", "http://scores.example.org:8080" }, "http://scores.example.org:8080" },
+        { { "--server=https://example.org/" }, "https://example.org" },
+        // A path is a prefix: the game's own "/cqroyale/..." goes after it.
+        { { "--server", "http://example.org/jeux/" }, "http://example.org/jeux" },
+        { { "--server", "http://[::1]:8642" }, "http://[::1]:8642" },
+        { { "--server", "HTTP://Example.ORG" }, "http://example.org" },
+        // The last of two addresses counts, as with most programs.
+        { { "--server", "http://a.example", "--server", "http://b.example" }, "http://b.example" },
+    };
+    for (const Cas &c : cas) {
+        const cq::LigneCommande ligne = lit(c.arguments);
+        EXPECT_EQ(ligne.action, Action::Jouer) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(ligne.serveur.toString().toStdString(), c.serveur) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST(LigneCommande, RefusesUnknownOptionsStrayArgumentsAndMalformedAddresses)
+{
+    struct Cas {
+        QStringList arguments;
+        const char *message;
+    };
+    const Cas cas[] = {
+        { { "--bogus" }, "Unknown option 'bogus'" },
+        { { "--help-all" }, "Unknown option 'help-all'" },
+        { { "partie.ini" }, "unexpected argument 'partie.ini'" },
+        { { "--server" }, "Missing value after '--server'" },
+        { { "--server", "127.0.0.1:8642" }, "not '127.0.0.1:8642'" },
+        { { "--server", "ftp://example.org" }, "not 'ftp://example.org'" },
+        { { "--server", "http://" }, "not 'http://'" },
+        { { "--server", "http://exa mple.org" }, "not 'http://exa mple.org'" },
+        { { "--server", "http://example.org:99999" }, "not 'http://example.org:99999'" },
+        // A query or a fragment would end up in the middle of every request.
+        { { "--server", "http://example.org/?a=1" }, "not 'http://example.org/?a=1'" },
+        { { "--server", "http://example.org/#top" }, "not 'http://example.org/#top'" },
+    };
+    for (const Cas &c : cas) {
+        const cq::LigneCommande ligne = lit(c.arguments);
+        EXPECT_EQ(ligne.action, Action::Erreur) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(ligne.texte.startsWith(u"CQRoyale: ")) << ligne.texte.toStdString();
+        EXPECT_TRUE(ligne.texte.contains(QLatin1String(c.message))) << ligne.texte.toStdString();
+    }
+}
+
+TEST(LigneCommande, HelpAndVersionWinOverPlaying)
+{
+    EXPECT_EQ(lit({ "--version" }).texte, u"Colorquest Royale 1.1\n");
+    EXPECT_EQ(lit({ "-v", "--server", "http://example.org" }).action, Action::Version);
+    const cq::LigneCommande aide = lit({ "--server", "http://example.org", "--help" });
+    EXPECT_EQ(aide.action, Action::Aide);
+    EXPECT_TRUE(aide.texte.contains(u"--server <URL>")) << aide.texte.toStdString();
+    EXPECT_TRUE(aide.texte.contains(u"--version")) << aide.texte.toStdString();
+}
+
+TEST(LigneCommande, TheBuildsDefaultServerIsAWellFormedAddress)
+{
+    EXPECT_TRUE(cq::adresseDeBase(QString::fromUtf8(cq::kServeurParDefaut)).has_value())
+        << cq::kServeurParDefaut;
+}
+
+TEST(LigneCommande, TheWindowsEnvironmentCarriesTheAddressGiven)
+{
+    const cq::LigneCommande ligne = lit({ "--server", "http://scores.example.org:81/prefixe/" });
+    const cq::SystemEnvironment env(ligne.serveur);
+    EXPECT_EQ(env.adresseServeur(), QUrl(QStringLiteral("http://scores.example.org:81/prefixe")));
+}
+
+// The game itself, started the way a player or a script starts it.
+struct Sortie {
+    int code;
+    QString out, err;
+};
+
+Sortie lance(const QStringList &arguments)
+{
+    QProcess jeu;
+    jeu.start(QStringLiteral(CQ_GAME_EXE), arguments);
+    if (!jeu.waitForFinished(30000)) {
+        jeu.kill();
+        jeu.waitForFinished();
+        return { -1, {}, QStringLiteral("did not end") };
+    }
+    return { jeu.exitStatus() == QProcess::NormalExit ? jeu.exitCode() : -1,
+        QString::fromUtf8(jeu.readAllStandardOutput()), QString::fromUtf8(jeu.readAllStandardError()) };
+}
+
+TEST(GameProgram, AnswersHelpAndVersionOnStandardOutput)
+{
+    const Sortie version = lance({ QStringLiteral("--version") });
+    EXPECT_EQ(version.code, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out, u"Colorquest Royale 1.1\n");
+    const Sortie aide = lance({ QStringLiteral("--help") });
+    EXPECT_EQ(aide.code, 0) << aide.err.toStdString();
+    EXPECT_TRUE(aide.out.contains(u"--server <URL>")) << aide.out.toStdString();
+}
+
+TEST(GameProgram, RefusesABadCommandLineWithExitCodeTwoAndAMessage)
+{
+    const std::pair<QStringList, const char *> cas[] = {
+        { { QStringLiteral("--bogus") }, "CQRoyale: Unknown option 'bogus'." },
+        { { QStringLiteral("--server"), QStringLiteral("not a url") }, "not 'not a url'." },
+    };
+    for (const auto &[arguments, message] : cas) {
+        const Sortie s = lance(arguments);
+        EXPECT_EQ(s.code, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(s.out.isEmpty()) << s.out.toStdString();
+        EXPECT_TRUE(s.err.contains(QLatin1String(message))) << s.err.toStdString();
+        EXPECT_TRUE(s.err.contains(u"Try 'CQRoyale --help' for more information.")) << s.err.toStdString();
+    }
+}
+
+} // namespace
