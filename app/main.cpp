@@ -1,3 +1,4 @@
+#include "app/stopsignals.h"
 #include "game/buildconfig.h"
 #include "game/commandline.h"
 #include "game/frmmain.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     }
     cq::SystemEnvironment env(ligne.serveur);
     cq::TfrmMain frmMain(env);
+    cq::fermeSurSignalDArret(frmMain);
     frmMain.show();
     return app.exec();
 }

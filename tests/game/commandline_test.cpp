@@ -2,7 +2,12 @@
 #include "game/commandline.h"
 #include "game/systemenvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace
@@ -134,6 +139,45 @@ TEST(GameProgram, RefusesABadCommandLineWithExitCodeTwoAndAMessage)
         EXPECT_TRUE(s.out.isEmpty()) << s.out.toStdString();
         EXPECT_TRUE(s.err.contains(QLatin1String(message))) << s.err.toStdString();
         EXPECT_TRUE(s.err.contains(u"Try 'CQRoyale --help' for more information.")) << s.err.toStdString();
+    }
+}
+
+// Whether the process has its own handler for the signal yet (Linux).
+bool attrapeLeSignal(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &ligne : status.readAll().split('\n')) {
+        if (ligne.startsWith("SigCgt:"))
+            return (ligne.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
+// A session that ends sends SIGTERM, Ctrl+C in a terminal SIGINT: either
+// closes the window as the player would, so the settings are written.
+TEST(GameProgram, ClosesItsWindowAndKeepsItsSettingsWhenStoppedBySignal)
+{
+    for (const int signal : { SIGTERM, SIGINT }) {
+        QTemporaryDir dossier, config;
+        const QString jeu = dossier.filePath(QStringLiteral("CQRoyale"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(CQ_GAME_EXE), jeu));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        p.setProcessEnvironment(env);
+        p.start(jeu, {});
+        ASSERT_TRUE(p.waitForStarted());
+        for (int i = 0; i < 300 && !attrapeLeSignal(p.processId(), signal); ++i)
+            QThread::msleep(20);
+        ASSERT_TRUE(attrapeLeSignal(p.processId(), signal)) << "the game never watched signal " << signal;
+        ::kill(pid_t(p.processId()), signal);
+        ASSERT_TRUE(p.waitForFinished(20000)) << signal;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << signal;
+        EXPECT_EQ(p.exitCode(), 0) << signal;
+        EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("Colorquest.ini")))) << signal;
+        EXPECT_EQ(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {});
     }
 }
 
