@@ -1,5 +1,7 @@
 #include "settings/inifile.h"
 
+#include "game/buildconfig.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -222,10 +224,16 @@ namespace
 
 } // namespace
 
-QString cheminSettings(const QString &dossierExecutable)
+EmplacementSettings emplacementSettingsDuProgramme()
+{
+    return kConstruitPourInstaller ? EmplacementSettings::DossierUtilisateur
+                                   : EmplacementSettings::PresDeLExecutable;
+}
+
+QString cheminSettings(const QString &dossierExecutable, EmplacementSettings emplacement)
 {
     const QString nom = QString::fromLatin1(kNomFichierSettings);
-    if (dossierInscriptible(dossierExecutable))
+    if (emplacement == EmplacementSettings::PresDeLExecutable && dossierInscriptible(dossierExecutable))
         return QDir(dossierExecutable).filePath(nom);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);

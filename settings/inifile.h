@@ -50,8 +50,17 @@ private:
 
 inline constexpr const char *kNomFichierSettings = "Colorquest.ini";
 
-// The settings file beside the executable when that folder can be written,
-// otherwise the same name in the user's configuration folder.
-QString cheminSettings(const QString &dossierExecutable);
+// Where the settings file is kept: beside the executable, or in the user's
+// configuration folder.
+enum class EmplacementSettings { PresDeLExecutable, DossierUtilisateur };
+
+// This build's choice: a game built to be installed into the system's folders
+// must never write beside its executable, whatever that folder's permissions.
+EmplacementSettings emplacementSettingsDuProgramme();
+
+// The settings file beside the executable when that is the place and its
+// folder can be written, otherwise the same name in the user's configuration folder.
+QString cheminSettings(
+    const QString &dossierExecutable, EmplacementSettings emplacement = emplacementSettingsDuProgramme());
 
 } // namespace cq

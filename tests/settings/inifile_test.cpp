@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -197,32 +198,57 @@ TEST_F(IniFileTest, SavingWhereNoFileCanBeMadeFailsAndKeepsTheOldFile)
 TEST(CheminSettings, BesideTheExecutableWhenThatFolderCanBeWritten)
 {
     QTemporaryDir dossier;
-    EXPECT_EQ(
-        cq::cheminSettings(dossier.path()), QDir(dossier.path()).filePath(QStringLiteral("Colorquest.ini")));
+    EXPECT_EQ(cq::cheminSettings(dossier.path(), cq::EmplacementSettings::PresDeLExecutable),
+        QDir(dossier.path()).filePath(QStringLiteral("Colorquest.ini")));
     EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList {});
 }
 
-TEST(CheminSettings, InTheUsersConfigurationFolderWhenTheExecutablesCannotBeWritten)
+// The user's configuration folder of these tests lives in a scratch folder.
+class CheminSettingsUtilisateur : public ::testing::Test
 {
-    // The user's configuration folder of this test lives in a scratch folder.
-    QTemporaryDir config;
-    const QByteArray ancien = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+protected:
+    void SetUp() override { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
+    void TearDown() override
+    {
+        if (m_ancien.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_ancien);
+    }
+    QString attendu() const
+    {
+        const QString dossier = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        EXPECT_TRUE(dossier.startsWith(m_config.path())) << dossier.toStdString();
+        return QDir(dossier).filePath(QStringLiteral("Colorquest.ini"));
+    }
+
+    QTemporaryDir m_config;
+    const QByteArray m_ancien = qgetenv("XDG_CONFIG_HOME");
+};
+
+TEST_F(CheminSettingsUtilisateur, InTheUsersConfigurationFolderWhenTheExecutablesCannotBeWritten)
+{
     QTemporaryDir dossier;
     const QString inaccessible = dossier.filePath(QStringLiteral("absent/plus/loin"));
 
-    const QString chemin = cq::cheminSettings(inaccessible);
+    const QString chemin = cq::cheminSettings(inaccessible, cq::EmplacementSettings::PresDeLExecutable);
 
-    const QString attendu = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    EXPECT_TRUE(attendu.startsWith(config.path()));
-    EXPECT_EQ(chemin, QDir(attendu).filePath(QStringLiteral("Colorquest.ini")));
+    EXPECT_EQ(chemin, attendu());
     cq::IniFile ini;
     ini.writeInteger("P", "IndexJeu", 2);
     EXPECT_TRUE(ini.save(chemin));
-    if (ancien.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", ancien);
+}
+
+// An installed game's folder is writable for the super-user: only the build's choice keeps it clean.
+TEST_F(CheminSettingsUtilisateur, AlwaysInTheUsersConfigurationFolderForAnInstalledGame)
+{
+    QTemporaryDir dossier;
+
+    const QString chemin = cq::cheminSettings(dossier.path(), cq::EmplacementSettings::DossierUtilisateur);
+
+    EXPECT_EQ(chemin, attendu());
+    EXPECT_TRUE(QFileInfo(chemin).dir().exists());
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {});
 }
 
 } // namespace
