@@ -6,13 +6,34 @@
 #include "game/version.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <cstdio>
+
+namespace
+{
+
+// The window shows the desktop's icon of the game, in every size it was drawn.
+QIcon iconeDuJeu()
+{
+    QIcon icone;
+    QDirIterator tailles(
+        QStringLiteral(":/icon"), { QStringLiteral("*.png") }, QDir::Files, QDirIterator::Subdirectories);
+    while (tailles.hasNext())
+        icone.addFile(tailles.next());
+    return icone;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(cq::kApplicationTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(cq::kVersion));
+    // Lets the desktop match the window with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CQ_APP_ID));
+    QApplication::setWindowIcon(iconeDuJeu());
     // Read after the application object, which takes Qt's own options (-platform...) out.
     const cq::LigneCommande ligne
         = cq::litLigneCommande(QApplication::arguments(), QString::fromUtf8(cq::kServeurParDefaut));

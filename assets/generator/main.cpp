@@ -3,7 +3,10 @@
 //   cqassetgen OUTDIR NAME...
 // NAME lists what the build expects; any difference from what this program
 // draws is an error, so the two lists can never drift apart unnoticed.
+// The desktop's icon of the game, in the icon theme's layout, is drawn by:
+//   cqassetgen --icon OUTDIR NAME SIZE...
 
+#include "assets/generator/appiconart.h"
 #include "assets/generator/artwork.h"
 #include "assets/generator/catalogue.h"
 #include "assets/generator/contactsheet.h"
@@ -11,6 +14,8 @@
 #include "assets/generator/soundsynth.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSet>
@@ -69,12 +74,41 @@ QStringList expectedNames(const QStringList &args)
     return names;
 }
 
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
+}
+
+// OUTDIR/hicolor/SIZExSIZE/apps/NAME.png for each size, and the scalable NAME.svg.
+int writeAppIcon(const QString &dir, const QString &name, const QStringList &sizes)
+{
+    const QString hicolor = dir + QStringLiteral("/hicolor/");
+    for (const QString &text : sizes) {
+        const int size = text.toInt();
+        const QString path = hicolor + QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(name);
+        QDir().mkpath(QFileInfo(path).path());
+        if (size < 16 || size > 1024 || !cq::art::appIcon(size).save(path)) {
+            std::fprintf(stderr, "cqassetgen: cannot write the %s pixel icon\n", qPrintable(text));
+            return 1;
+        }
+    }
+    if (!writeFile(hicolor + QStringLiteral("scalable/apps/%1.svg").arg(name), cq::art::appIconSvg())) {
+        std::fprintf(stderr, "cqassetgen: cannot write the scalable icon\n");
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() >= 4 && args.first() == u"--icon")
+        return writeAppIcon(args.at(1), args.at(2), args.mid(3));
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: cqassetgen OUTDIR NAME...\n");
         return 2;
