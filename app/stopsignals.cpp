@@ -30,7 +30,10 @@ bool fermeSurSignalDArret(QWidget &fenetre)
         return false;
     auto *veille = new QSocketNotifier(g_tube[0], QSocketNotifier::Read, &fenetre);
     QObject::connect(veille, &QSocketNotifier::activated, &fenetre, [&fenetre, veille] {
+        // A second signal, should closing hang, ends the program at once.
         veille->setEnabled(false);
+        std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGINT, SIG_DFL);
         fenetre.close();
         // Also ends a dialog's own loop, which would otherwise keep the program alive.
         QCoreApplication::quit();
