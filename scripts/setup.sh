@@ -8,7 +8,7 @@ pkgs=(
   libsndfile1-dev libpng-dev googletest libgtest-dev libbenchmark-dev
   fonts-urw-base35 fontconfig clang-format qt6-svg-dev
   # packages and their checks
-  file dpkg-dev lintian desktop-file-utils appstream systemd man-db
+  file dpkg-dev lintian desktop-file-utils appstream systemd man-db procps
 )
 if [[ ${CQ_WITH_POSTGRES:-0} == 1 ]]; then pkgs+=(postgresql); fi
 missing=()
