@@ -4,6 +4,7 @@
 #include "game/frmmain.h"
 #include "game/systemenvironment.h"
 #include "game/version.h"
+#include "ui/controls/framereport.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -51,6 +52,9 @@ int main(int argc, char *argv[])
     cq::SystemEnvironment env(ligne.serveur);
     cq::TfrmMain frmMain(env);
     cq::fermeSurSignalDArret(frmMain);
+    // Asked for by the start-up benchmark only (bench/startup_x.sh).
+    if (const QByteArray rapport = qgetenv("CQ_FRAME_REPORT"); !rapport.isEmpty())
+        frmMain.rapportePremieresImages(cq::FrameReport::standardError(rapport == "stop"));
     frmMain.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "game/gamemodel.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -41,6 +42,9 @@ public:
     void FormCreate();
     void FormActivate();
     void FormClose();
+    // Tells what each of the first frames shows of the page shown first (see
+    // FrameReport), for the start-up benchmark.
+    void rapportePremieresImages(std::function<void(const QString &)> sortie);
 
     // --- a game's life (game/session.cpp)
     void DemarrePartie(bool reprise);

@@ -6,6 +6,7 @@
 #include "game/version.h"
 #include "settings/inifile.h"
 #include "ui/controls/control.h"
+#include "ui/controls/framereport.h"
 #include "ui/textes.h"
 
 #include <QDir>
@@ -112,6 +113,23 @@ void TfrmMain::FormClose()
     EcritReglages(ini);
     CQIni = nullptr;
     ini.save(chemin);
+}
+
+void TfrmMain::rapportePremieresImages(std::function<void(const QString &)> sortie)
+{
+    // The page is whole once these are on screen: the title and the four
+    // buttons of the home page, or the board.
+    QList<const QWidget *> images { ImagePlateau };
+    if (pageAccueilVisible())
+        images = { ImageAccueilTitre, ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer,
+            ImageAccueilQuitter };
+    auto image = [](const QWidget *widget) {
+        const auto *control = qobject_cast<const ImageControl *>(widget);
+        if (!control || !control->hasPicture())
+            return QString();
+        return control->pictureKey().isEmpty() ? QStringLiteral("picture") : control->pictureKey();
+    };
+    new FrameReport(this, images, image, std::move(sortie));
 }
 
 } // namespace cq

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Start-up as a player sees it, on a real display: a private X server at
+# 1280 x 1024 (xcb, no GL, no settings file), at least 21 interleaved rounds
+# of the empty window, the game on its home page and the game resuming a game
+# in progress. Prints medians with quartiles, the ratio to the empty window and
+# the peak memory, and checks in every round that the game's first frame
+# already shows the whole home page.
+#   bash bench/startup_x.sh [ROUNDS]
+# Run it on a quiet machine: the load average is printed before and after.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${CQ_BUILD_DIR:-$root/build}
+rounds=$((${1:-21} < 21 ? 21 : ${1:-21}))
+for tool in Xvfb xdotool import compare; do
+  if ! command -v $tool >/dev/null; then
+    SUDO=; [[ $(id -u) -eq 0 ]] || SUDO=sudo
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q xvfb xdotool imagemagick >/dev/null
+    break
+  fi
+done
+for program in app/CQRoyale bench/startup_x bench/startup_x_window; do
+  [[ -x $build/$program ]] || { echo "startup_x: build first (bash scripts/build.sh)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+display=$((90 + RANDOM % 400))
+while [[ -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill ${game:-} $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+# The game keeps its settings beside itself: one copy with none, one resuming
+# row 2 of a 4-peg game.
+mkdir -p "$work/home" "$work/board" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$build/app/CQRoyale" "$work/home/"
+cp "$build/app/CQRoyale" "$work/board/"
+cat >"$work/board/Colorquest.ini" <<'INI'
+[Parametres Jeu]
+IndexLangue=2
+IndexJeu=1
+NbPions=4
+NbCouleurs=6
+[Options Jeu]
+SansSon=1
+[Partie en cours]
+Partie en cours=1
+Tour=2
+Temps=00:01:05
+Tour00=1112131421221010
+Tour01=1516101010101010
+Combinaison=mbzk
+INI
+
+export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
+export XDG_RUNTIME_DIR=$work/runtime LANG=en_GB.UTF-8 LC_ALL=
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The home page once settled: what every first frame must already show.
+"$work/home/CQRoyale" 2>/dev/null &
+game=$!
+sleep 2
+import -window root "$work/reference.png"
+kill $game
+wait $game 2>/dev/null || true
+game=
+rm -f "$work/home/Colorquest.ini"
+
+echo "load before: $(uptime)"
+status=0
+"$build/bench/startup_x" "$rounds" "$build/bench/startup_x_window" "$work/home/CQRoyale" \
+  "$work/board/CQRoyale" "$work/reference.png" "$work" || status=$?
+echo "load after: $(uptime)"
+exit $status

@@ -1,0 +1,80 @@
+// The first frame a player sees: the page shown first is whole in it, in the
+// chosen language and at its laid-out size, never a bare page whose pictures
+// come a frame later.
+#include "tests/game/windowfixture.h"
+
+#include <QFile>
+#include <QStringList>
+#include <memory>
+
+namespace cq::test
+{
+
+namespace
+{
+
+    const QByteArray kPartieEnCours = "[Parametres Jeu]\nIndexJeu=1\nNbPions=4\nNbCouleurs=6\n"
+                                      "[Partie en cours]\nPartie en cours=1\nTour=2\nTemps=00:01:05\n"
+                                      "Tour00=1112131421221010\nTour01=1516101010101010\nCombinaison=mbzk\n";
+
+} // namespace
+
+class StartupWindow : public WindowTest
+{
+protected:
+    // Opens the window with a report of its frames; the first frame's line.
+    QString premiereImage()
+    {
+        auto lignes = std::make_shared<QStringList>();
+        w = std::make_unique<TfrmMain>(env);
+        w->rapportePremieresImages([lignes](const QString &ligne) { lignes->append(ligne); });
+        w->show();
+        const auto premiere = [lignes] { return lignes->filter(QStringLiteral("cq-frame 1 ")).value(0); };
+        return QTest::qWaitFor([&premiere] { return !premiere().isEmpty(); }, 5000) ? premiere() : QString();
+    }
+    // How the report writes a picture as it stands now, once the start has settled.
+    QString telleQuAffichee(const QString &nom) const
+    {
+        const auto *image = w->findChild<const ImageControl *>(nom);
+        if (!image)
+            return nom + QStringLiteral(" missing");
+        const QString cle = image->pictureKey().isEmpty() ? QStringLiteral("picture") : image->pictureKey();
+        return QStringLiteral("%1=%2:%3x%4").arg(nom, cle).arg(image->width()).arg(image->height());
+    }
+};
+
+TEST_F(StartupWindow, theFirstFrameShowsThePageShownFirstWholeAtItsLaidOutSize)
+{
+    const QStringList accueil { QStringLiteral("ImageAccueilTitre"), QStringLiteral("ImageAccueilAide"),
+        QStringLiteral("ImageAccueilOptions"), QStringLiteral("ImageAccueilJouer"),
+        QStringLiteral("ImageAccueilQuitter") };
+    const struct {
+        const char *cas;
+        QByteArray ini;
+        QStringList images;
+        QString boutonAide; // the help button's picture: the language shown
+    } cas[] = {
+        { "first start: the home page in the system's language", {}, accueil,
+            QStringLiteral("en_btn_aide_normal") },
+        { "a language chosen before", "[Parametres Jeu]\nIndexLangue=4\n", accueil,
+            QStringLiteral("fr_btn_aide_normal") },
+        { "a game in progress: the board page", kPartieEnCours, { QStringLiteral("ImagePlateau") }, {} },
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.cas);
+        QFile::remove(env.cheminIni());
+        if (!c.ini.isEmpty())
+            ecritIni(c.ini);
+        const QString premiere = premiereImage();
+        ASSERT_FALSE(premiere.isEmpty());
+        QCoreApplication::processEvents();
+        for (const QString &nom : c.images)
+            EXPECT_TRUE(premiere.contains(telleQuAffichee(nom))) << premiere.toStdString();
+        if (!c.boutonAide.isEmpty()) {
+            EXPECT_EQ(w->ImageAccueilAide->pictureKey(), c.boutonAide);
+        }
+        ferme();
+    }
+}
+
+} // namespace cq::test
