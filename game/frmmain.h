@@ -188,6 +188,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
@@ -208,6 +209,7 @@ private:
     QMargins margesFenetre() const;
     QMargins cadreClient() const;
     void placeFenetre();
+    void apresPremiereImage();
     bool pageAccueilVisible() const;
     bool plateauVisible() const;
 
@@ -218,6 +220,7 @@ private:
     bool m_ferme = false;
     bool m_positionStockee = false;
     bool m_dejaAffiche = false;
+    bool m_premiereImage = false; // the window's first frame has been painted
     QString m_nomPlateau; // the board picture of the category
     QString m_plateauAffiche; // the one ImagePlateau shows
 };

@@ -19,7 +19,6 @@ namespace cq
 namespace
 {
     const QString kAncienExecutable = QStringLiteral("CQRoyaleOld.exe");
-    constexpr int kDelaiPrechargement = 100; // ms after the window first shows
 }
 
 void TfrmMain::FormCreate()
@@ -83,14 +82,27 @@ void TfrmMain::showEvent(QShowEvent *event)
         m_dejaAffiche = true;
         placeFenetre();
         FormActivate();
-        // The board is decoded while the player looks at the home page, so
-        // that the board page comes at once; not before the home page is on
-        // screen, which it would slow down.
-        QTimer::singleShot(kDelaiPrechargement, this, [this] {
-            if (PnlPlateau->isHidden())
-                m_images->prefetchBoard(m_nomPlateau, client->width() - kLargeurColonne);
-        });
     }
+}
+
+void TfrmMain::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    // What the first page does not need waits until its first frame is on
+    // screen, so that it never competes with that frame for the processor.
+    // The call is queued: it runs once the frame being painted has been sent.
+    if (!m_premiereImage) {
+        m_premiereImage = true;
+        QTimer::singleShot(0, this, &TfrmMain::apresPremiereImage);
+    }
+}
+
+void TfrmMain::apresPremiereImage()
+{
+    // The board is decoded while the player looks at the home page, so that
+    // the board page comes at once.
+    if (PnlPlateau->isHidden())
+        m_images->prefetchBoard(m_nomPlateau, client->width() - kLargeurColonne);
 }
 
 void TfrmMain::FormActivate()
