@@ -5,16 +5,16 @@
 # in progress. Prints medians with quartiles, the ratio to the empty window and
 # the peak memory, and checks in every round that the game's first frame
 # already shows the whole home page.
-#   bash bench/startup_x.sh [ROUNDS]
+#   bash bench/startup_x.sh [ROUNDS]     (at least 21)
 # Run it on a quiet machine: the load average is printed before and after.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CQ_BUILD_DIR:-$root/build}
 rounds=$((${1:-21} < 21 ? 21 : ${1:-21}))
-for tool in Xvfb xdotool import compare; do
+for tool in Xvfb import compare; do
   if ! command -v $tool >/dev/null; then
     SUDO=; [[ $(id -u) -eq 0 ]] || SUDO=sudo
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q xvfb xdotool imagemagick >/dev/null
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q xvfb imagemagick >/dev/null
     break
   fi
 done
@@ -23,11 +23,12 @@ for program in app/CQRoyale bench/startup_x bench/startup_x_window; do
 done
 
 work=$(mktemp -d)
-display=$((90 + RANDOM % 400))
-while [[ -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill ${game:-} $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "startup_x: the X server did not start" >&2; exit 1; }
 
 # The game keeps its settings beside itself: one copy with none, one resuming
 # row 2 of a 4-peg game.
@@ -52,9 +53,8 @@ Tour01=1516101010101010
 Combinaison=mbzk
 INI
 
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
+export DISPLAY=:$(<"$work/display") QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
 export XDG_RUNTIME_DIR=$work/runtime LANG=en_GB.UTF-8 LC_ALL=
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The home page once settled: what every first frame must already show.
 "$work/home/CQRoyale" 2>/dev/null &
