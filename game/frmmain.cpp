@@ -220,8 +220,14 @@ void TfrmMain::creeMenu()
     Nouvelleversion1Action->setVisible(false);
     ActionTelecharger = Nouvelleversion1->addAction(QStringLiteral("Télécharger la nouvelle version"));
 
-    for (QMenu *menu : { Aide1, Affichage1, Nouvelleversion1 })
+    for (QMenu *menu : { Aide1, Affichage1, Nouvelleversion1 }) {
         connect(menu, &QMenu::aboutToShow, this, &TfrmMain::MenuClick);
+        // Beside an open panel the help menu drops down with every item
+        // hidden. Qt gives a menu with nothing to show a null size, and a
+        // window once shown at a null size is never put on screen again, even
+        // with its items back: the menu keeps a size of at least one pixel.
+        menu->setMinimumSize(1, 1);
+    }
     connect(
         ActionAffichPlateauComplet, &QAction::triggered, this, &TfrmMain::ActionAffichPlateauCompletExecute);
     connect(ActionParties, &QAction::triggered, this, &TfrmMain::ActionPartiesExecute);
