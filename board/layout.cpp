@@ -13,7 +13,6 @@ namespace
     // The selection mark is the selected peg enlarged by a fifth.
     constexpr double kAgrandissementSelection = 1.2;
     constexpr int kLargeurPiste = 20;
-    constexpr int kLargeurColonneInitiale = 100;
     // At first start the board is a little taller than the window, so that the
     // player sees at once that it scrolls.
     constexpr int kDepassementInitial = 15;
@@ -262,7 +261,7 @@ FenetreInitiale fenetreInitiale(const Mesures &m, const QRect &zoneTravail, cons
     const int hauteurClient = hauteurExterieure - cadre.top() - cadre.bottom();
     f.vue.setHeight(hauteurClient + kDepassementInitial);
     f.vue.setWidth(arrondi(static_cast<double>(f.vue.height()) * m.largeurImage / m.hauteurImage));
-    f.client = QSize(f.vue.width() + kLargeurColonneInitiale, hauteurClient);
+    f.client = QSize(f.vue.width() + kLargeurColonne, hauteurClient);
     const int largeurExterieure = f.client.width() + cadre.left() + cadre.right();
     const int gauche = arrondi((zoneTravail.width() - largeurExterieure) / 2.0);
     f.exterieur = QRect(gauche, 1, largeurExterieure, hauteurExterieure);
@@ -284,7 +283,7 @@ VuePlateauEntier vuePlateauEntier(
 {
     VuePlateauEntier v;
     const double largeurPlateau = static_cast<double>(hauteurClient - 1) * m.largeurImage / m.hauteurImage;
-    const int largeurClient = arrondi(largeurPlateau) + kLargeurColonneInitiale;
+    const int largeurClient = arrondi(largeurPlateau) + kLargeurColonne;
     const int hauteurExterieure = basZone(zoneTravail) - 2;
     const int largeurExterieure = largeurClient + cadre.left() + cadre.right();
     v.client = QSize(largeurClient, hauteurExterieure - cadre.top() - cadre.bottom());

@@ -12,6 +12,10 @@
 namespace cq
 {
 
+// The control column's width beside the board, at first start and in the
+// whole-board view.
+inline constexpr int kLargeurColonne = 100;
+
 // Window pixels per board-picture pixel. Always read back from the size the
 // board picture control really has, never assumed equal on both axes.
 struct Echelle {

@@ -1,5 +1,7 @@
 #include "board/metrics.h"
 
+#include "game/gamemodel.h"
+
 #include <array>
 
 namespace cq
@@ -30,7 +32,6 @@ namespace
         { 4, { 6, 307, 50 },
             { .largeurImage = 2178,
                 .hauteurImage = 4337,
-                .nbRangees = 10,
                 .posXpion1Plateau = 124,
                 .posYpion1Plateau = 3522,
                 .ecartPionsPlateau = 277.0,
@@ -54,7 +55,6 @@ namespace
         { 5, { 8, 254, 0 },
             { .largeurImage = 2589,
                 .hauteurImage = 4981,
-                .nbRangees = 12,
                 .posXpion1Plateau = 120,
                 .posYpion1Plateau = 4166,
                 .ecartPionsPlateau = 277.0,
@@ -78,7 +78,6 @@ namespace
         { 6, { 8, 373, 96 },
             { .largeurImage = 2980,
                 .hauteurImage = 5935,
-                .nbRangees = 15,
                 .posXpion1Plateau = 100,
                 .posYpion1Plateau = 5121,
                 .ecartPionsPlateau = 277.0,
@@ -109,6 +108,7 @@ std::optional<Mesures> DefinitMesures(int nbPions, int nbCouleurs)
         if (ligne.nbPions != nbPions)
             continue;
         Mesures m = ligne.mesures;
+        m.nbRangees = nbRangeesPour(nbPions);
         const Palette &p = ligne.palette;
         m.posXpion1Joueur = nbCouleurs == p.nbCouleursCentrees ? p.posXCentree : p.posXSinon;
         return m;

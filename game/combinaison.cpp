@@ -25,7 +25,7 @@ void GenereCombinaison(GameModel &m, RandomSource &rnd, const PlacePion &PlacePi
 {
     rnd.reseed();
     m.combinaison.fill(0);
-    const int n = std::clamp(m.nbPions, 0, kMaxPions);
+    const int n = pionsBornes(m.nbPions);
     // Every category has more values than positions, so redrawing a repeat always ends.
     for (int p = 1; p <= n; ++p) {
         int v = tire(m, rnd);

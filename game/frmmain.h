@@ -14,9 +14,6 @@ class QTimer;
 namespace cq
 {
 
-// The control column's width beside the board.
-inline constexpr int kLargeurColonne = 100;
-
 class Control;
 class Environment;
 class ImageCollection;

@@ -1,19 +1,26 @@
 #include "game/gamemodel.h"
 
+#include <algorithm>
+
 namespace cq
 {
 
 namespace
 {
 
+    struct Pions {
+        int nbPions;
+        int nbCouleurs;
+    };
+
     // The six categories of the game choice panel, in their order.
-    constexpr std::array<Categorie, 6> kCategories { {
-        { 4, 6, 10 },
-        { 4, 8, 10 },
-        { 5, 8, 12 },
-        { 5, 10, 12 },
-        { 6, 8, 15 },
-        { 6, 10, 15 },
+    constexpr std::array<Pions, kNbCategories> kCategories { {
+        { 4, 6 },
+        { 4, 8 },
+        { 5, 8 },
+        { 5, 10 },
+        { 6, 8 },
+        { 6, 10 },
     } };
 
 } // namespace
@@ -22,7 +29,8 @@ std::optional<Categorie> categorieDe(int indexJeu)
 {
     if (indexJeu < 1 || indexJeu > static_cast<int>(kCategories.size()))
         return std::nullopt;
-    return kCategories[indexJeu - 1];
+    const Pions &p = kCategories[indexJeu - 1];
+    return Categorie { p.nbPions, p.nbCouleurs, nbRangeesPour(p.nbPions) };
 }
 
 int nbRangeesPour(int nbPions)
@@ -37,6 +45,16 @@ int nbRangeesPour(int nbPions)
     default:
         return 0;
     }
+}
+
+int pionsBornes(int nbPions)
+{
+    return std::clamp(nbPions, 0, kMaxPions);
+}
+
+int rangeesBornees(int nbRangees)
+{
+    return std::clamp(nbRangees, 0, kMaxRangees);
 }
 
 void GameModel::InitPartie()

@@ -24,10 +24,16 @@ struct Categorie {
 };
 
 // Categories 1..6 of the game choice panel; anything else has no category.
+inline constexpr int kNbCategories = 6;
 std::optional<Categorie> categorieDe(int indexJeu);
 
 // Rows of the board follow from the code length alone: 10, 12, 15; 0 for any other length.
 int nbRangeesPour(int nbPions);
+
+// A peg or row count brought within the board record (0..6, 0..15), so that
+// no loop over a model read from outside runs past it.
+int pionsBornes(int nbPions);
+int rangeesBornees(int nbRangees);
 
 // Everything below is numbered from 1, as the game speaks of rows, columns and
 // positions; index 0 is never used, so the formulas read the same everywhere.

@@ -1,7 +1,5 @@
 #include "game/scoring.h"
 
-#include <algorithm>
-
 namespace cq
 {
 
@@ -9,11 +7,6 @@ namespace
 {
 
     constexpr int kDejaPris = -1;
-
-    int pionsValides(int nbPions)
-    {
-        return std::clamp(nbPions, 0, kMaxPions);
-    }
 
     // A white peg takes the first code peg of that value that is still free and that its
     // own column will not claim as black later on.
@@ -47,12 +40,12 @@ namespace
 Score CompteNoirsBlancs(const Code &combinaison, const Code &coup, int nbPions)
 {
     Code travail = combinaison;
-    return compte(travail, coup, pionsValides(nbPions));
+    return compte(travail, coup, pionsBornes(nbPions));
 }
 
 Score EvalueRangee(GameModel &m)
 {
-    const int n = pionsValides(m.nbPions);
+    const int n = pionsBornes(m.nbPions);
     m.newCombinaison = m.combinaison;
     if (m.tour >= 1 && m.tour <= kMaxRangees) {
         for (int i = 1; i <= n; ++i)
@@ -78,7 +71,7 @@ Suite SuiteApres(const GameModel &m, Score s)
 
 void EnregistreCles(Rangee &r, int nbPions, Score s)
 {
-    const int n = pionsValides(nbPions);
+    const int n = pionsBornes(nbPions);
     for (int i = 1; i <= n; ++i) {
         const int code = i <= s.noirs + s.blancs ? CodeCle(i, s) : kTrou;
         r[n + i] = code;

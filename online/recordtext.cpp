@@ -30,8 +30,8 @@ namespace
 std::string TextePartie(const GameModel &m)
 {
     std::string texte;
-    const int n = std::clamp(m.nbPions, 0, kMaxPions);
-    for (int r = 1; r <= std::clamp(m.nbRangees, 0, kMaxRangees); ++r) {
+    const int n = pionsBornes(m.nbPions);
+    for (int r = 1; r <= rangeesBornees(m.nbRangees); ++r) {
         for (int c = 1; c <= 2 * n; ++c)
             texte += std::to_string(m.partie[r][c] + 10);
     }

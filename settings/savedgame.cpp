@@ -16,11 +16,6 @@ namespace
     constexpr int kDecalage = 10;
     constexpr double kSecondesParJour = 24.0 * 3600;
 
-    int pionsValides(int nbPions)
-    {
-        return std::clamp(nbPions, 0, kMaxPions);
-    }
-
     bool estChiffre(char c)
     {
         return c >= '0' && c <= '9';
@@ -41,11 +36,6 @@ namespace
         return cle;
     }
 
-    int rangeesValides(int nbRangees)
-    {
-        return std::clamp(nbRangees, 0, kMaxRangees);
-    }
-
     // The stored time is a time of day; anything else reads as no time at all.
     double tempsDuJour(const std::string &texte)
     {
@@ -62,14 +52,14 @@ std::string ValeurRangee(const GameModel &m, int r)
     std::string v;
     if (r < 1 || r > kMaxRangees)
         return v;
-    for (int c = 1; c <= 2 * pionsValides(m.nbPions); ++c)
+    for (int c = 1; c <= 2 * pionsBornes(m.nbPions); ++c)
         v += std::to_string(celluleStockee(m, r, c) + kDecalage);
     return v;
 }
 
 bool LitValeurRangee(std::string_view v, int nbPions, Rangee &cells)
 {
-    const int n = pionsValides(nbPions);
+    const int n = pionsBornes(nbPions);
     if (n == 0 || v.size() != static_cast<std::size_t>(4 * n) || !std::all_of(v.begin(), v.end(), estChiffre))
         return false;
     Rangee lue = cells;
@@ -86,7 +76,7 @@ bool LitValeurRangee(std::string_view v, int nbPions, Rangee &cells)
 std::string CodeEnLettres(const Code &c, int nbPions)
 {
     std::string lettres;
-    for (int p = 1; p <= pionsValides(nbPions); ++p) {
+    for (int p = 1; p <= pionsBornes(nbPions); ++p) {
         const bool connue = c[p] >= 0 && c[p] < static_cast<int>(kLettresCode.size());
         lettres += connue ? kLettresCode[c[p]] : kLettreInconnue;
     }
@@ -95,7 +85,7 @@ std::string CodeEnLettres(const Code &c, int nbPions)
 
 void LettresEnCode(std::string_view lettres, int nbPions, Code &c)
 {
-    const int n = std::min(pionsValides(nbPions), static_cast<int>(lettres.size()));
+    const int n = std::min(pionsBornes(nbPions), static_cast<int>(lettres.size()));
     for (int p = 1; p <= n; ++p) {
         const auto place = kLettresCode.find(lettres[p - 1]);
         c[p] = place == std::string_view::npos ? -1 : static_cast<int>(place);
@@ -109,15 +99,15 @@ void EcritPartieEnCours(IniFile &ini, const GameModel &m)
     ini.writeBool(kSectionPartie, kClePartieEnCours, m.partieEnCours);
     ini.writeInteger(kSectionPartie, kCleTour, m.tour);
     ini.writeString(kSectionPartie, "Temps", FormatHorloge(m.DateDiff));
-    for (int r = 1; r <= rangeesValides(m.nbRangees); ++r)
+    for (int r = 1; r <= rangeesBornees(m.nbRangees); ++r)
         ini.writeString(kSectionPartie, cleRangee(r), ValeurRangee(m, r));
     ini.writeString(kSectionPartie, "Combinaison", CodeEnLettres(m.combinaison, m.nbPions));
 }
 
 double LitPartieEnCours(const IniFile &ini, GameModel &m)
 {
-    const int n = pionsValides(m.nbPions);
-    for (int r = 1; r <= rangeesValides(m.nbRangees); ++r) {
+    const int n = pionsBornes(m.nbPions);
+    for (int r = 1; r <= rangeesBornees(m.nbRangees); ++r) {
         Rangee cells {};
         // A damaged row is left out whole rather than half read.
         if (!LitValeurRangee(ini.readString(kSectionPartie, cleRangee(r)), n, cells))
