@@ -1,6 +1,6 @@
 #include "online/recordtext.h"
 
-#include "settings/savedgame.h"
+#include "game/gametext.h"
 
 #include <algorithm>
 
@@ -31,10 +31,8 @@ std::string TextePartie(const GameModel &m)
 {
     std::string texte;
     const int n = pionsBornes(m.nbPions);
-    for (int r = 1; r <= rangeesBornees(m.nbRangees); ++r) {
-        for (int c = 1; c <= 2 * n; ++c)
-            texte += std::to_string(m.partie[r][c] + 10);
-    }
+    for (int r = 1; r <= rangeesBornees(m.nbRangees); ++r)
+        texte += CellulesEnTexte(m.partie[r], n);
     return texte + CodeEnLettres(m.combinaison, n);
 }
 

@@ -1,5 +1,6 @@
 #include "settings/savedgame.h"
 
+#include "game/gametext.h"
 #include "online/clocktext.h"
 #include "settings/settings.h"
 
@@ -12,22 +13,7 @@ namespace cq
 namespace
 {
 
-    constexpr char kLettreInconnue = '-';
-    constexpr int kDecalage = 10;
     constexpr double kSecondesParJour = 24.0 * 3600;
-
-    bool estChiffre(char c)
-    {
-        return c >= '0' && c <= '9';
-    }
-
-    // The current row of a running game was never validated: its try is in coup, its keys are empty.
-    int celluleStockee(const GameModel &m, int r, int c)
-    {
-        if (m.partieEnCours && r == m.tour)
-            return c <= kMaxPions ? m.coup[c] : 0;
-        return m.partie[r][c];
-    }
 
     std::string cleRangee(int r)
     {
@@ -46,51 +32,6 @@ namespace
     }
 
 } // namespace
-
-std::string ValeurRangee(const GameModel &m, int r)
-{
-    std::string v;
-    if (r < 1 || r > kMaxRangees)
-        return v;
-    for (int c = 1; c <= 2 * pionsBornes(m.nbPions); ++c)
-        v += std::to_string(celluleStockee(m, r, c) + kDecalage);
-    return v;
-}
-
-bool LitValeurRangee(std::string_view v, int nbPions, Rangee &cells)
-{
-    const int n = pionsBornes(nbPions);
-    if (n == 0 || v.size() != static_cast<std::size_t>(4 * n) || !std::all_of(v.begin(), v.end(), estChiffre))
-        return false;
-    Rangee lue = cells;
-    for (int c = 1; c <= 2 * n; ++c) {
-        const int code = (v[2 * c - 2] - '0') * 10 + (v[2 * c - 1] - '0') - kDecalage;
-        if (code < 0 || code > kPlusGrandCode)
-            return false;
-        lue[c] = code;
-    }
-    cells = lue;
-    return true;
-}
-
-std::string CodeEnLettres(const Code &c, int nbPions)
-{
-    std::string lettres;
-    for (int p = 1; p <= pionsBornes(nbPions); ++p) {
-        const bool connue = c[p] >= 0 && c[p] < static_cast<int>(kLettresCode.size());
-        lettres += connue ? kLettresCode[c[p]] : kLettreInconnue;
-    }
-    return lettres;
-}
-
-void LettresEnCode(std::string_view lettres, int nbPions, Code &c)
-{
-    const int n = std::min(pionsBornes(nbPions), static_cast<int>(lettres.size()));
-    for (int p = 1; p <= n; ++p) {
-        const auto place = kLettresCode.find(lettres[p - 1]);
-        c[p] = place == std::string_view::npos ? -1 : static_cast<int>(place);
-    }
-}
 
 void EcritPartieEnCours(IniFile &ini, const GameModel &m)
 {

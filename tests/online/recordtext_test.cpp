@@ -1,5 +1,5 @@
+#include "game/gametext.h"
 #include "online/recordtext.h"
-#include "settings/savedgame.h"
 
 #include <gtest/gtest.h>
 #include <string>
