@@ -1,12 +1,17 @@
 #pragma once
 
+#include "game/buildversion.h"
+
 namespace cq
 {
 
 // The version the program announces and compares with the server's.
-inline constexpr const char *kVersion = "1.1";
-inline constexpr const char *kApplicationTitle = "Colorquest Royale";
-inline constexpr const char *kCreationCaption = "Colorquest Royale 1.0";
-inline constexpr const char *kWindowCaption = " Colorquest Royale 1.1";
+inline constexpr const char *kVersion = CQ_VERSION;
+#define CQ_TITRE "Colorquest Royale"
+inline constexpr const char *kApplicationTitle = CQ_TITRE;
+// The caption the window has while it is being built, before start-up gives it its own.
+inline constexpr const char *kCreationCaption = CQ_TITRE " 1.0";
+inline constexpr const char *kWindowCaption = " " CQ_TITRE " " CQ_VERSION;
+#undef CQ_TITRE
 
 } // namespace cq
