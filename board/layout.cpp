@@ -111,6 +111,23 @@ QRect Layout::rectCle(int rangee, int j) const
     return { QPoint(arrondi(gauche), arrondi(haut)), tailleCle() };
 }
 
+QRect Layout::rectPiece(const Piece &p, int hauteurBande) const
+{
+    switch (p.role) {
+    case RolePiece::Palette:
+        return rectPalettePlateau(p.colonne);
+    case RolePiece::PaletteBande:
+        return rectPaletteBande(p.colonne, hauteurBande);
+    case RolePiece::Case:
+        return rectCase(p.rangee, p.colonne);
+    case RolePiece::Code:
+        return rectCode(p.colonne);
+    case RolePiece::Cle:
+        return rectCle(p.rangee, p.colonne);
+    }
+    return {};
+}
+
 QRect Layout::rectCache() const
 {
     return { arrondi(m_m.posXCache * m_e.coeffX), arrondi(m_m.posYCache * m_e.coeffY),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/metrics.h"
+#include "board/piece.h"
 
 #include <QMargins>
 #include <QPoint>
@@ -49,6 +50,8 @@ public:
     QRect rectCase(int rangee, int colonne) const;
     QRect rectCode(int colonne) const;
     QRect rectCle(int rangee, int j) const;
+    // Any piece by what it is; a palette strip of that height for the strip's pegs.
+    QRect rectPiece(const Piece &piece, int hauteurBande) const;
     QRect rectCache() const;
     QRect rectCurseur(int tour) const;
 

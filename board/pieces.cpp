@@ -57,9 +57,9 @@ void TfrmMain::DetruitPions()
     }
 }
 
-ImageControl *TfrmMain::creePiece(QWidget *parent, const QString &name, int tag, const QRect &bounds)
+ImageControl *TfrmMain::creePiece(QWidget *parent, const Piece &p, const QRect &bounds)
 {
-    auto *piece = new ImageControl(parent, name, tag);
+    auto *piece = new ImageControl(parent, NomPiece(p), TagPiece(p.role));
     piece->setGeometry(bounds);
     piece->show();
     return piece;
@@ -69,10 +69,10 @@ void TfrmMain::CreePionsJoueur()
 {
     const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
     for (int k = 1; k <= nbCouleurs; ++k) {
-        ImageControl *pion = creePiece(PnlPlateau, QStringLiteral("P%1").arg(k), 1, l.rectPalettePlateau(k));
+        ImageControl *pion = creePiece(PnlPlateau, { RolePiece::Palette, 0, k }, l.rectPalettePlateau(k));
         AffichePion(pion, k);
         connect(pion, &Control::clicked, this, [this, pion] { PionJoueurClick(pion); });
-        ImageControl *jumeau = creePiece(PnlPionsJoueur, QStringLiteral("PP%1").arg(k), 1,
+        ImageControl *jumeau = creePiece(PnlPionsJoueur, { RolePiece::PaletteBande, 0, k },
             l.rectPaletteBande(k, PnlPionsJoueur->height()));
         AffichePion(jumeau, k);
         connect(jumeau, &Control::clicked, this, [this, jumeau] { PionJoueurClick(jumeau); });
@@ -86,18 +86,16 @@ void TfrmMain::CreeCasesPlateau()
     const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
     for (int row = 1; row <= nbRangees; ++row) {
         for (int col = 1; col <= nbPions; ++col) {
-            ImageControl *cell
-                = creePiece(PnlPlateau, QStringLiteral("P%1").arg(10 * row + col), 2, l.rectCase(row, col));
+            ImageControl *cell = creePiece(PnlPlateau, { RolePiece::Case, row, col }, l.rectCase(row, col));
             AffichePion(cell, 0);
             connect(cell, &Control::mouseUp, this,
                 [this, cell](Qt::MouseButton button) { PionPlateauClick(cell, button); });
         }
         for (int j = 1; j <= nbPions; ++j)
-            AffichePion(
-                creePiece(PnlPlateau, QStringLiteral("P%1").arg(1000 * row + j), 4, l.rectCle(row, j)), 0);
+            AffichePion(creePiece(PnlPlateau, { RolePiece::Cle, row, j }, l.rectCle(row, j)), 0);
     }
     for (int col = 1; col <= nbPions; ++col)
-        AffichePion(creePiece(PnlPlateau, QStringLiteral("P%1").arg(160 + col), 3, l.rectCode(col)), 0);
+        AffichePion(creePiece(PnlPlateau, { RolePiece::Code, 0, col }, l.rectCode(col)), 0);
 }
 
 } // namespace cq

@@ -22,93 +22,114 @@ void TfrmMain::SelectionneCouleur(Control *sender)
 {
     if (!partieEnCours || !sender)
         return;
-    if (sender->name().contains(QLatin1String("ImagePionSelection"))) {
+    if (sender == ImagePionSelection || sender == ImagePionSelection2) {
         ImagePionSelection->hide();
         ImagePionSelection2->hide();
         couleur = 0;
         return;
     }
-    if (sender->tag() != 1)
+    const auto pion = LitNomPiece(sender->name());
+    if (!pion || TagPiece(pion->role) != 1)
         return;
+    placeMarques(*pion, sender);
+    ImagePionSelection->hide();
+    ImagePionSelection2->hide();
+    couleur = pion->colonne;
+    for (ImageControl *marque : { ImagePionSelection, ImagePionSelection2 }) {
+        AffichePion(marque, couleur);
+        marque->show();
+        marque->raise();
+    }
+}
+
+void TfrmMain::placeMarques(const Piece &pion, Control *sender)
+{
     const Layout l(mesures, Echelle { coeffX, coeffY });
     const QPoint d = l.debordSelection();
-    const bool surPlateau = sender->parentWidget() == PnlPlateau;
-    const QWidget *autre = surPlateau ? static_cast<QWidget *>(PnlPionsJoueur) : PnlPlateau;
-    Control *jumeau = TrouvePionCouleur(autre, sender->hint().toInt());
+    const bool surPlateau = pion.role == RolePiece::Palette;
+    Control *jumeau
+        = TrouvePionCouleur(surPlateau ? static_cast<QWidget *>(PnlPionsJoueur) : PnlPlateau, pion.colonne);
     Control *surLePlateau = surPlateau ? sender : jumeau;
     Control *dansLaBande = surPlateau ? jumeau : sender;
     if (surLePlateau)
         ImagePionSelection->move(surLePlateau->x() - d.x(), surLePlateau->y() - d.y());
-    if (dansLaBande)
-        ImagePionSelection2->move(dansLaBande->x() - d.x(), ImagePionSelection2->y());
-    ImagePionSelection2->move(
-        ImagePionSelection2->x(), hautDansBande(PnlPionsJoueur->height(), ImagePionSelection2->height()));
-
-    ImagePionSelection->hide();
-    ImagePionSelection2->hide();
-    couleur = sender->name().mid(surPlateau ? 1 : 2).toInt();
-    AffichePion(ImagePionSelection, couleur);
-    AffichePion(ImagePionSelection2, couleur);
-    ImagePionSelection->show();
-    ImagePionSelection->raise();
-    ImagePionSelection2->show();
-    ImagePionSelection2->raise();
+    const int gauche = dansLaBande ? dansLaBande->x() - d.x() : ImagePionSelection2->x();
+    ImagePionSelection2->move(gauche, hautDansBande(PnlPionsJoueur->height(), ImagePionSelection2->height()));
 }
 
 Control *TfrmMain::TrouvePionCouleur(const QWidget *panel, int couleurCherchee) const
 {
-    const QString texte = QString::number(couleurCherchee);
     const QList<Control *> list = enfants(panel);
-    for (auto it = list.crbegin(); it != list.crend(); ++it)
-        if ((*it)->tag() == 1 && (*it)->hint() == texte)
+    for (auto it = list.crbegin(); it != list.crend(); ++it) {
+        const auto p = LitNomPiece((*it)->name());
+        if (p && TagPiece(p->role) == 1 && p->colonne == couleurCherchee)
             return *it;
+    }
     return nullptr;
+}
+
+ImageControl *TfrmMain::marqueDe(RolePiece palette) const
+{
+    return palette == RolePiece::PaletteBande ? ImagePionSelection2 : ImagePionSelection;
 }
 
 void TfrmMain::MemoriseCoup(Control *cell)
 {
-    const int col = cell->name().back().digitValue();
-    if (col >= 1 && col <= 6)
-        coup[std::size_t(col)] = couleur;
+    if (const auto p = LitNomPiece(cell->name()); p && p->role == RolePiece::Case)
+        coup[std::size_t(p->colonne)] = couleur;
 }
 
 void TfrmMain::PionPlateauClick(Control *sender, Qt::MouseButton button)
 {
     if (!partieEnCours || !sender)
         return;
-    const QString nom = sender->name();
-    const int rangee = nom.mid(1, nom.size() - 2).toInt();
-    if (rangee == tour) {
-        const int memoire = couleur;
-        if (button == Qt::RightButton)
-            couleur = 0;
-        AffichePion(sender, couleur);
-        MemoriseCoup(sender);
-        couleur = memoire;
-        if (!sansSon)
-            JoueSon(QStringLiteral("pion_pose"));
-    } else if (rangee < tour) {
-        couleur = sender->hint().toInt();
-        if (couleur <= 0) {
-            ImagePionSelection->hide();
-            ImagePionSelection2->hide();
-        } else {
-            const struct {
-                QWidget *panel;
-                ImageControl *marque;
-            } palettes[] = { { PnlPlateau, ImagePionSelection }, { PnlPionsJoueur, ImagePionSelection2 } };
-            for (const auto &p : palettes) {
-                for (Control *c : enfants(p.panel)) {
-                    if (c->tag() != 1 || c->hint() != QString::number(couleur))
-                        continue;
-                    p.marque->move(centreSur(c->geometry(), p.marque->size()));
-                    AffichePion(p.marque, couleur);
-                    p.marque->show();
-                }
-            }
-        }
-        if (!sansSon)
-            JoueSon(QStringLiteral("pion_leve"));
+    const auto cellule = LitNomPiece(sender->name());
+    if (!cellule || cellule->role != RolePiece::Case)
+        return;
+    if (cellule->rangee == tour)
+        poseDansLaRangee(sender, button);
+    else if (cellule->rangee < tour)
+        reprendCouleur(*cellule);
+}
+
+void TfrmMain::poseDansLaRangee(Control *cell, Qt::MouseButton button)
+{
+    const int memoire = couleur;
+    if (button == Qt::RightButton)
+        couleur = 0;
+    AffichePion(cell, couleur);
+    MemoriseCoup(cell);
+    couleur = memoire;
+    if (!sansSon)
+        JoueSon(QStringLiteral("pion_pose"));
+}
+
+void TfrmMain::reprendCouleur(const Piece &cellule)
+{
+    // A played row gives its colour back, as a click on the palette would.
+    couleur = CodeDuModele(*this, cellule).value_or(0);
+    if (couleur <= 0) {
+        ImagePionSelection->hide();
+        ImagePionSelection2->hide();
+    } else {
+        for (QWidget *palette :
+            { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) })
+            centreMarqueSurCouleur(palette);
+    }
+    if (!sansSon)
+        JoueSon(QStringLiteral("pion_leve"));
+}
+
+void TfrmMain::centreMarqueSurCouleur(QWidget *palette)
+{
+    for (Control *c : enfants(palette)) {
+        const auto p = LitNomPiece(c->name());
+        if (!p || TagPiece(p->role) != 1 || p->colonne != couleur)
+            continue;
+        ImageControl *marque = marqueDe(p->role);
+        marque->move(centreSur(c->geometry(), marque->size()));
+        AffichePion(marque, couleur);
+        marque->show();
     }
 }
 

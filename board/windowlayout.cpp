@@ -13,27 +13,6 @@
 namespace cq
 {
 
-namespace
-{
-
-    // The piece's place in the row and column its name encodes.
-    struct NomPiece {
-        int milieu = 0; // the digits between "P" and the last character
-        int dernier = 0; // the last digit
-        int tout = 0; // every digit after "P"
-    };
-
-    NomPiece decode(const QString &nom, int prefixe)
-    {
-        NomPiece n;
-        n.tout = nom.mid(prefixe).toInt();
-        n.dernier = nom.isEmpty() ? 0 : nom.back().digitValue();
-        n.milieu = nom.mid(prefixe, nom.size() - prefixe - 1).toInt();
-        return n;
-    }
-
-} // namespace
-
 void TfrmMain::DefinitMesures()
 {
     if (const auto m = cq::DefinitMesures(nbPions, nbCouleurs)) {
@@ -81,39 +60,29 @@ void TfrmMain::AjustePlateau()
     ImageCurseur->setGeometry(l.rectCurseur(tour));
     PositionneAscenseur(partieEnCours ? l.cibleDefilement(ImageCurseur->y()) : hauteur);
 
-    for (Control *c : enfants(PnlPlateau)) {
-        const NomPiece n = decode(c->name(), 1);
-        switch (c->tag()) {
-        case 1:
-            c->setGeometry(l.rectPalettePlateau(n.tout));
-            if (c->hint() == QString::number(couleur))
-                ImagePionSelection->move(centreSur(c->geometry(), marque));
-            break;
-        case 2:
-            c->setGeometry(l.rectCase(n.milieu, n.dernier));
-            break;
-        case 3:
-            c->setGeometry(l.rectCode(n.dernier));
-            break;
-        case 4:
-            c->setGeometry(l.rectCle(decode(c->name(), 1).tout / 1000, n.dernier));
-            break;
-        default:
-            break;
-        }
-    }
-    for (Control *c : enfants(PnlPionsJoueur)) {
-        if (c->tag() != 1)
-            continue;
-        c->setGeometry(l.rectPaletteBande(decode(c->name(), 2).tout, d.hauteurBande));
-        if (c->hint() == QString::number(couleur))
-            ImagePionSelection2->move(centreSur(c->geometry(), marque));
-    }
+    placePieces(l, d.hauteurBande);
     DimensionneColonne();
     for (Panel *p : { PnlChoixJeu, PnlOptionsJeu, PnlMessage, PnlAProposDe })
         p->raise();
     // The viewport shows again, unless the board page is not the one shown.
     ScrollBoxPlateau->setVisible(!PnlPlateau->isHidden());
+}
+
+void TfrmMain::placePieces(const Layout &l, int hauteurBande)
+{
+    // The board's pieces first, then the strip's: the marks end on the
+    // palette peg of the selected colour in each.
+    const QSize marque = l.tailleSelection();
+    for (QWidget *panel : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) }) {
+        for (Control *c : enfants(panel)) {
+            const auto p = LitNomPiece(c->name());
+            if (!p)
+                continue;
+            c->setGeometry(l.rectPiece(*p, hauteurBande));
+            if (TagPiece(p->role) == 1 && p->colonne == couleur)
+                marqueDe(p->role)->move(centreSur(c->geometry(), marque));
+        }
+    }
 }
 
 void TfrmMain::chargeImagePlateau(int largeur)

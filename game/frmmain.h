@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/metrics.h"
+#include "board/piece.h"
 #include "game/gamemodel.h"
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@ class Environment;
 class ImageCollection;
 class ImageControl;
 class IniFile;
+class Layout;
 class Panel;
 class ScrollBox;
 
@@ -62,6 +64,7 @@ public:
     void TailleDePremierDemarrage();
     void DimensionneColonne();
     void chargeImagePlateau(int largeur);
+    void placePieces(const Layout &l, int hauteurBande);
 
     // --- pieces (board/pieces.cpp)
     void ConstruitPlateau();
@@ -77,6 +80,12 @@ public:
     void SelectionneCouleur(Control *sender);
     Control *TrouvePionCouleur(const QWidget *panel, int couleurCherchee) const;
     void MemoriseCoup(Control *cell);
+    // The selection mark over the board's palette, or over the strip's.
+    ImageControl *marqueDe(RolePiece palette) const;
+    void placeMarques(const Piece &pion, Control *sender);
+    void poseDansLaRangee(Control *cell, Qt::MouseButton button);
+    void reprendCouleur(const Piece &cellule);
+    void centreMarqueSurCouleur(QWidget *palette);
 
     // --- scrolling (board/scrolling.cpp)
     void PositionneAscenseur(int value);
@@ -200,7 +209,7 @@ private:
     Panel *creePanneauFenetre(const QString &name, Panel *&titre, const QString &titreName, ImageControl *&ok,
         const QString &okName, int okTag);
     void brancheBoutonImage(ImageControl *image);
-    ImageControl *creePiece(QWidget *parent, const QString &name, int tag, const QRect &bounds);
+    ImageControl *creePiece(QWidget *parent, const Piece &piece, const QRect &bounds);
     // The frame around the window, and the same with the menu bar counted in
     // its top: what lies between the outer size and the client area.
     QMargins margesFenetre() const;

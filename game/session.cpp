@@ -24,7 +24,7 @@ QString TfrmMain::texteCompteur() const
 
 void TfrmMain::PlacePionCombinaison(int position, int code)
 {
-    AffichePion(trouveParNom(PnlPlateau, QStringLiteral("P%1").arg(160 + position), true), code);
+    AffichePion(trouveParNom(PnlPlateau, NomPiece({ RolePiece::Code, 0, position }), true), code);
 }
 
 void TfrmMain::EffacePlateau()
@@ -146,7 +146,7 @@ void TfrmMain::AfficheResultat(int noirs, int blancs)
 {
     const Score s { noirs, blancs };
     for (int i = 1; i <= noirs + blancs; ++i) {
-        Control *cle = trouveParNom(PnlPlateau, QStringLiteral("P%1").arg(tour * 1000 + i));
+        Control *cle = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Cle, tour, i }));
         if (!cle)
             continue;
         const int d = CodeCle(i, s);

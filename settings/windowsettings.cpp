@@ -82,34 +82,9 @@ void TfrmMain::RestaurePartie()
 void TfrmMain::AffichePartie()
 {
     for (Control *c : enfants(PnlPlateau)) {
-        const QString nom = c->name();
-        if (nom.size() < 2)
-            continue;
-        const int dernier = nom.back().digitValue();
-        const int milieu = nom.mid(1, nom.size() - 2).toInt();
-        switch (c->tag()) {
-        case 2: {
-            const int r = milieu;
-            if (r < 1 || r > 15 || dernier < 1 || dernier > 6)
-                break;
-            AffichePion(c,
-                (partieEnCours && r == tour) ? coup[std::size_t(dernier)]
-                                             : partie[std::size_t(r)][std::size_t(dernier)]);
-            break;
-        }
-        case 4: {
-            const int r = milieu / 100;
-            if (r < 1 || r > 15 || dernier < 1 || dernier > 6)
-                break;
-            AffichePion(c, partie[std::size_t(r)][std::size_t(nbPions + dernier)]);
-            break;
-        }
-        case 3:
-            if (dernier >= 1 && dernier <= 6)
-                AffichePion(c, combinaison[std::size_t(dernier)]);
-            break;
-        default:
-            break;
+        if (const auto p = LitNomPiece(c->name())) {
+            if (const auto code = CodeDuModele(*this, *p))
+                AffichePion(c, *code);
         }
     }
 }
