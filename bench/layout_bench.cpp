@@ -43,7 +43,8 @@ void BM_PositionneMessage(benchmark::State &state)
     int largeur = 300;
     for (auto _ : state) {
         largeur = largeur >= 2000 ? 300 : largeur + 11;
-        benchmark::DoNotOptimize(cq::PositionneMessage(1, QSize(largeur, 700), true));
+        benchmark::DoNotOptimize(
+            cq::PositionneMessage(cq::TypeMessage::ChangementJeu, QSize(largeur, 700), true));
     }
 }
 BENCHMARK(BM_PositionneMessage);

@@ -8,14 +8,10 @@ namespace cq
 
 void TfrmMain::PionJoueurClick(Control *sender)
 {
-    Bouton = TrouveParTag(PnlControles, 2);
-    if (Bouton)
-        ChargeImage(Bouton, QStringLiteral("arreter_normal"));
     if (!partieEnCours)
         DemarrePartie(false);
     SelectionneCouleur(sender);
-    if (!sansSon)
-        JoueSon(QStringLiteral("pion_leve"));
+    JoueSon(Son::PionLeve);
 }
 
 void TfrmMain::SelectionneCouleur(Control *sender)
@@ -100,8 +96,7 @@ void TfrmMain::poseDansLaRangee(Control *cell, Qt::MouseButton button)
     AffichePion(cell, couleur);
     MemoriseCoup(cell);
     couleur = memoire;
-    if (!sansSon)
-        JoueSon(QStringLiteral("pion_pose"));
+    JoueSon(Son::PionPose);
 }
 
 void TfrmMain::reprendCouleur(const Piece &cellule)
@@ -116,8 +111,7 @@ void TfrmMain::reprendCouleur(const Piece &cellule)
             { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) })
             centreMarqueSurCouleur(palette);
     }
-    if (!sansSon)
-        JoueSon(QStringLiteral("pion_leve"));
+    JoueSon(Son::PionLeve);
 }
 
 void TfrmMain::centreMarqueSurCouleur(QWidget *palette)

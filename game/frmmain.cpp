@@ -4,6 +4,7 @@
 #include "assets/soundoutput.h"
 #include "game/environment.h"
 #include "game/version.h"
+#include "ui/boutons.h"
 #include "ui/controls/control.h"
 
 #include <QAction>
@@ -165,7 +166,7 @@ Panel *TfrmMain::creePanneauFenetre(const QString &name, Panel *&titre, const QS
     if (!okName.isEmpty()) {
         ok = new ImageControl(panel, okName, okTag);
         ok->setProportional(true);
-        ChargeImage(ok, QStringLiteral("btn_ok_normal"));
+        ChargeImage(ok, imageBoutonImage(okTag, PrefixeLangue, false));
         brancheBoutonImage(ok);
     }
     return panel;
@@ -174,13 +175,17 @@ Panel *TfrmMain::creePanneauFenetre(const QString &name, Panel *&titre, const QS
 void TfrmMain::creePanneaux()
 {
     PnlChoixJeu = creePanneauFenetre(QStringLiteral("PnlChoixJeu"), LblTitreChoixJeu,
-        QStringLiteral("LblTitreChoixJeu"), ImageBtnOK2, QStringLiteral("ImageBtnOK2"), 6);
+        QStringLiteral("LblTitreChoixJeu"), ImageBtnOK2, QStringLiteral("ImageBtnOK2"),
+        int(BoutonImage::OkChoixJeu));
     PnlOptionsJeu = creePanneauFenetre(QStringLiteral("PnlOptionsJeu"), LblTitreOptionsJeu,
-        QStringLiteral("LblTitreOptionsJeu"), ImageBtnOK3, QStringLiteral("ImageBtnOK3"), 7);
+        QStringLiteral("LblTitreOptionsJeu"), ImageBtnOK3, QStringLiteral("ImageBtnOK3"),
+        int(BoutonImage::OkOptions));
     PnlLanguage = creePanneauFenetre(QStringLiteral("PnlLanguage"), LblTitreLangage,
-        QStringLiteral("LblTitreLangage"), ImageBtnOK4, QStringLiteral("ImageBtnOK4"), 8);
+        QStringLiteral("LblTitreLangage"), ImageBtnOK4, QStringLiteral("ImageBtnOK4"),
+        int(BoutonImage::OkLangue));
     PnlAProposDe = creePanneauFenetre(QStringLiteral("PnlAProposDe"), LblTitreAProposDe,
-        QStringLiteral("LblTitreAProposDe"), ImageBtnOK5, QStringLiteral("ImageBtnOK5"), 11);
+        QStringLiteral("LblTitreAProposDe"), ImageBtnOK5, QStringLiteral("ImageBtnOK5"),
+        int(BoutonImage::OkAPropos));
 }
 
 void TfrmMain::creeMessage()
@@ -192,13 +197,15 @@ void TfrmMain::creeMessage()
     Image3->setObjectName(QStringLiteral("Image3"));
     MemoMessage = new Panel(PnlMessage, QStringLiteral("MemoMessage"));
     MemoMessage->setEnabled(false);
-    ImageBtnValider = new ImageControl(PnlMessage, QStringLiteral("ImageBtnValider"), 9);
+    ImageBtnValider
+        = new ImageControl(PnlMessage, QStringLiteral("ImageBtnValider"), int(BoutonImage::Valider));
     ImageBtnValider->setProportional(true);
-    ChargeImage(ImageBtnValider, QStringLiteral("valider_normal"));
+    ChargeImage(ImageBtnValider, imageBoutonImage(ImageBtnValider->tag(), PrefixeLangue, false));
     brancheBoutonImage(ImageBtnValider);
-    ImageBtnAnnuler = new ImageControl(PnlMessage, QStringLiteral("ImageBtnAnnuler"), 10);
+    ImageBtnAnnuler
+        = new ImageControl(PnlMessage, QStringLiteral("ImageBtnAnnuler"), int(BoutonImage::Annuler));
     ImageBtnAnnuler->setProportional(true);
-    ChargeImage(ImageBtnAnnuler, QStringLiteral("arreter_normal"));
+    ChargeImage(ImageBtnAnnuler, imageBoutonImage(ImageBtnAnnuler->tag(), PrefixeLangue, false));
     brancheBoutonImage(ImageBtnAnnuler);
 }
 
@@ -279,9 +286,10 @@ void TfrmMain::wheelEvent(QWheelEvent *event)
     event->ignore();
 }
 
-void TfrmMain::JoueSon(const QString &name)
+void TfrmMain::JoueSon(Son son)
 {
-    m_env.sons().JoueSon(name);
+    if (!sansSon)
+        m_env.sons().JoueSon(nomSon(son));
 }
 
 } // namespace cq

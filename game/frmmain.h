@@ -3,6 +3,8 @@
 #include "board/metrics.h"
 #include "board/piece.h"
 #include "game/gamemodel.h"
+#include "game/scoring.h"
+#include "ui/sons.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -100,6 +102,8 @@ public:
 
     // --- control column and menu (ui/controlcolumn.cpp)
     void CreerBoutons();
+    // The play button's picture follows the game: stop while one runs.
+    void actualiseBoutonJouer();
     void BtnMouseDown(Control *sender);
     void BtnMouseUp(Control *sender);
     void ImageBtnMouseEnter(Control *sender);
@@ -121,12 +125,17 @@ public:
     QStringList imagesAccueil() const;
     void OuvreChoixJeu();
     void positionnePanneau(Panel *panel);
+    void ouvrePanneau(Panel *panel);
+    void fermePanneau(Panel *panel);
+    void fermeChoixJeu();
+    void fermeMessage(bool valide);
 
     // --- message panel (ui/messagepanel.cpp)
-    void DemandeConfirmation(int kind);
-    void MessageFinPartie(int outcome);
-    void PositionneMessage(int kind);
+    void DemandeConfirmation(TypeMessage kind);
+    void MessageFinPartie(Suite outcome);
+    void PositionneMessage(TypeMessage kind);
     void SuiteConfirmation();
+    void ouvreMessage(TypeMessage kind);
 
     // --- settings and the saved game (settings/windowsettings.cpp)
     void LitReglages(const IniFile &ini);
@@ -138,7 +147,8 @@ public:
     void VerifieMeilleurScore();
     void OuvreMeilleuresParties();
 
-    void JoueSon(const QString &name);
+    // Plays the sound unless sound is off.
+    void JoueSon(Son son);
     // The decimal text shown by the try counter and the clock.
     QString texteTour() const;
     QString texteCompteur() const;

@@ -17,6 +17,16 @@ inline constexpr int kMaxPions = 6;
 inline constexpr int kMaxRangees = 15;
 inline constexpr int kMaxCellules = 2 * kMaxPions;
 
+// The kinds of message the message panel shows, held in Situation.
+enum class TypeMessage {
+    Aucun = 0,
+    ChangementJeu = 1,
+    Abandon = 2,
+    Gagne = 4,
+    Perdu = 5,
+    MeilleuresParties = 7
+};
+
 struct Categorie {
     int nbPions;
     int nbCouleurs;
@@ -45,7 +55,8 @@ struct GameModel {
     int indexJeu = 1, nbPions = 4, nbCouleurs = 6, nbRangees = 10, OldindexJeu = 1;
     Code combinaison {}, newCombinaison {}, coup {};
     std::array<Rangee, kMaxRangees + 1> partie {};
-    int tour = 0, couleur = 0, Situation = 0;
+    int tour = 0, couleur = 0;
+    TypeMessage Situation = TypeMessage::Aucun;
     bool partieEnCours = false, PartieTerminee = false;
     bool sansTrous = true, sansDoublons = true, sansSon = true, PionsLuxe = false;
     bool PleinEcran = false, FenOuverte = false;

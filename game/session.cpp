@@ -53,9 +53,6 @@ void TfrmMain::DemarrePartie(bool reprise)
     ImageCache->show();
     if (reprise) {
         RestaurePartie();
-        Bouton = TrouveParTag(PnlControles, 2);
-        if (Bouton)
-            ChargeImage(Bouton, QStringLiteral("arreter_normal"));
         AffichePage(3);
     } else {
         GenereCombinaison(
@@ -68,6 +65,7 @@ void TfrmMain::DemarrePartie(bool reprise)
     }
     PartieTerminee = false;
     partieEnCours = true;
+    actualiseBoutonJouer();
     PnlTour->setCaption(texteTour());
     const Layout l(mesures, Echelle { coeffX, coeffY });
     ImageCurseur->setGeometry(l.rectCurseur(tour));
@@ -82,11 +80,11 @@ void TfrmMain::FinPartie()
 {
     ImageCache->hide();
     partieEnCours = false;
+    actualiseBoutonJouer();
     ImageCurseur->hide();
     TimerCompteur->stop();
     m_env.traiteEvenements();
-    if (!sansSon)
-        JoueSon(QStringLiteral("cache"));
+    JoueSon(Son::Cache);
     PositionneAscenseur(0);
 }
 
@@ -110,13 +108,13 @@ void TfrmMain::EvalueCoup()
     case Suite::Gagne:
         PartieTerminee = true;
         FinPartie();
-        MessageFinPartie(1);
+        MessageFinPartie(Suite::Gagne);
         m_env.traiteEvenements();
         break;
     case Suite::Perdu:
         FinPartie();
         PartieTerminee = true;
-        MessageFinPartie(2);
+        MessageFinPartie(Suite::Perdu);
         m_env.traiteEvenements();
         break;
     case Suite::RangeeSuivante: {
@@ -133,12 +131,8 @@ void TfrmMain::EvalueCoup()
         break;
     }
     }
-    if (PartieTerminee) {
-        for (Control *c : enfants(PnlControles))
-            if (c->tag() == 2)
-                ChargeImage(c, QStringLiteral("jouer_normal"));
+    if (PartieTerminee)
         PositionneAscenseur(0);
-    }
     m_evaluationEnCours = false;
 }
 
@@ -152,8 +146,7 @@ void TfrmMain::AfficheResultat(int noirs, int blancs)
         const int d = CodeCle(i, s);
         AffichePion(cle, d);
         partie[std::size_t(tour)][std::size_t(nbPions + i)] = d;
-        if (!sansSon)
-            JoueSon(QStringLiteral("pion_pose"));
+        JoueSon(Son::PionPose);
         m_env.traiteEvenements();
         m_env.attend(100);
     }

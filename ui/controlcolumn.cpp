@@ -3,7 +3,9 @@
 #include "board/layout.h"
 #include "game/environment.h"
 #include "game/frmmain.h"
+#include "ui/boutons.h"
 #include "ui/controls/control.h"
+#include "ui/sons.h"
 #include "ui/textes.h"
 
 #include <QAction>
@@ -13,28 +15,13 @@
 namespace cq
 {
 
-namespace
-{
-
-    // Button pictures by tag; tag 2 shows the stop picture while a game runs.
-    const char *const kBoutons[] = { "", "valider", "jouer", "options", "taille", "quitter" };
-
-    QString nomBouton(int tag, bool partieEnCours)
-    {
-        if (tag == 2 && partieEnCours)
-            return QStringLiteral("arreter");
-        return QString::fromLatin1(kBoutons[tag]);
-    }
-
-} // namespace
-
 void TfrmMain::CreerBoutons()
 {
     const auto places = rectsBoutonsCrees(PnlControles->size());
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= kNbBoutonsColonne; ++i) {
         auto *b = new ImageControl(PnlControles, QStringLiteral("Btn%1").arg(i), i);
         b->setGeometry(places[std::size_t(i - 1)]);
-        ChargeImage(b, nomBouton(i, false) + QStringLiteral("_normal"));
+        ChargeImage(b, imageBoutonColonne(BoutonColonne(i), false, false));
         connect(b, &Control::mouseDown, this, [this, b] { BtnMouseDown(b); });
         connect(b, &Control::mouseUp, this, [this, b] { BtnMouseUp(b); });
         connect(b, &Control::entered, this, [this, b] { ImageBtnMouseEnter(b); });
@@ -43,58 +30,55 @@ void TfrmMain::CreerBoutons()
     }
 }
 
+void TfrmMain::actualiseBoutonJouer()
+{
+    Bouton = TrouveParTag(PnlControles, int(BoutonColonne::Jouer));
+    if (Bouton)
+        ChargeImage(Bouton, imageBoutonColonne(BoutonColonne::Jouer, partieEnCours, false));
+}
+
 void TfrmMain::BtnMouseDown(Control *sender)
 {
-    const int tag = sender->tag();
-    if (tag < 1 || tag > 5)
+    const QString image = imageBoutonColonne(BoutonColonne(sender->tag()), partieEnCours, true);
+    if (image.isEmpty())
         return;
-    ChargeImage(sender, nomBouton(tag, partieEnCours) + QStringLiteral("_actif"));
+    ChargeImage(sender, image);
     m_env.traiteEvenements();
-    if (!sansSon)
-        JoueSon(QStringLiteral("pion_leve"));
+    JoueSon(Son::PionLeve);
 }
 
 void TfrmMain::BtnMouseUp(Control *sender)
 {
-    switch (sender->tag()) {
-    case 1:
-        ChargeImage(sender, QStringLiteral("valider_normal"));
-        if (partieEnCours) {
+    const auto bouton = BoutonColonne(sender->tag());
+    ChargeImage(sender, imageBoutonColonne(bouton, partieEnCours, false));
+    switch (bouton) {
+    case BoutonColonne::Valider:
+        if (partieEnCours)
             EvalueCoup();
-        } else {
-            Bouton = TrouveParTag(PnlControles, 2);
-            if (Bouton)
-                ChargeImage(Bouton, QStringLiteral("arreter_normal"));
+        else
             DemarrePartie(false);
-        }
         break;
-    case 2:
-        ChargeImage(sender, QStringLiteral("arreter_normal"));
+    case BoutonColonne::Jouer:
         if (partieEnCours) {
             Bouton = sender;
-            DemandeConfirmation(2);
+            DemandeConfirmation(TypeMessage::Abandon);
         } else {
             DemarrePartie(false);
         }
         break;
-    case 3:
-        ChargeImage(sender, QStringLiteral("options_normal"));
+    case BoutonColonne::Options:
         positionnePanneau(PnlOptionsJeu);
         PnlOptionsJeu->show();
         ActivePanneaux(false);
         break;
-    case 4:
-        ChargeImage(sender, QStringLiteral("taille_normal"));
+    case BoutonColonne::Taille:
         if (partieEnCours)
-            DemandeConfirmation(1);
+            DemandeConfirmation(TypeMessage::ChangementJeu);
         else
             OuvreChoixJeu();
         break;
-    case 5:
-        ChargeImage(sender, QStringLiteral("quitter_normal"));
+    case BoutonColonne::Quitter:
         AffichePage(1);
-        break;
-    default:
         break;
     }
 }
@@ -149,8 +133,7 @@ void TfrmMain::SignaleFenetreOuverte()
     }
     Clignotement = 0;
     TimerClignote->start();
-    if (!sansSon)
-        JoueSon(QStringLiteral("erreur"));
+    JoueSon(Son::Erreur);
 }
 
 void TfrmMain::TimerClignoteTimer()
@@ -171,7 +154,7 @@ void TfrmMain::TimerClignoteTimer()
 void TfrmMain::ActionPartiesExecute()
 {
     if (partieEnCours)
-        DemandeConfirmation(7);
+        DemandeConfirmation(TypeMessage::MeilleuresParties);
     else
         OuvreMeilleuresParties();
 }

@@ -1,5 +1,6 @@
 // The message panel: the two confirmations of a running game and the end of a game.
 #include "game/frmmain.h"
+#include "game/scoring.h"
 #include "ui/controls/control.h"
 #include "ui/panellayout.h"
 #include "ui/textes.h"
@@ -7,39 +8,40 @@
 namespace cq
 {
 
-void TfrmMain::DemandeConfirmation(int kind)
+void TfrmMain::DemandeConfirmation(TypeMessage kind)
 {
     if (const TextesMessage *t = textesMessage(indexLangue)) {
         LblTitreMessage->setCaption(QString::fromUtf8(t->titreConfirmation));
         MemoMessage->setCaption(texteConfirmation(indexLangue, kind));
     }
     ImageBtnAnnuler->show();
-    PositionneMessage(kind);
-    PnlMessage->show();
-    PnlMessage->raise();
-    ActivePanneaux(false);
+    ouvreMessage(kind);
     if (!PnlChoixJeu->isHidden())
         PnlChoixJeu->setEnabled(false);
-    Situation = kind;
 }
 
-void TfrmMain::MessageFinPartie(int outcome)
+void TfrmMain::MessageFinPartie(Suite outcome)
 {
+    const bool gagne = outcome == Suite::Gagne;
     if (const TextesMessage *t = textesMessage(indexLangue)) {
-        const bool gagne = outcome == 1;
         LblTitreMessage->setCaption(QString::fromUtf8(gagne ? t->titreGagne : t->titrePerdu));
         MemoMessage->setCaption(gagne ? texteGagne(indexLangue, tour, texteCompteur())
                                       : textePerdu(indexLangue, texteCompteur()));
     }
     ImageBtnAnnuler->hide();
-    PositionneMessage(outcome + 3);
+    ouvreMessage(gagne ? TypeMessage::Gagne : TypeMessage::Perdu);
+}
+
+void TfrmMain::ouvreMessage(TypeMessage kind)
+{
+    PositionneMessage(kind);
     PnlMessage->show();
     PnlMessage->raise();
     ActivePanneaux(false);
-    Situation = outcome + 3;
+    Situation = kind;
 }
 
-void TfrmMain::PositionneMessage(int kind)
+void TfrmMain::PositionneMessage(TypeMessage kind)
 {
     const MiseEnPageMessage m = cq::PositionneMessage(kind, client->size(), !ImageBtnAnnuler->isHidden());
     PnlMessage->setGeometry(m.panneau);
@@ -54,31 +56,26 @@ void TfrmMain::PositionneMessage(int kind)
 
 void TfrmMain::SuiteConfirmation()
 {
-    auto boutonJouer = [this] {
-        Bouton = TrouveParTag(PnlControles, 2);
-        if (Bouton)
-            ChargeImage(Bouton, QStringLiteral("jouer_normal"));
-    };
     switch (Situation) {
-    case 1:
+    case TypeMessage::ChangementJeu:
         FinPartie();
-        boutonJouer();
+        actualiseBoutonJouer();
         OuvreChoixJeu();
         break;
-    case 2:
+    case TypeMessage::Abandon:
         FinPartie();
-        if (Bouton)
-            ChargeImage(Bouton, QStringLiteral("jouer_normal"));
+        actualiseBoutonJouer();
         break;
-    case 4:
+    case TypeMessage::Gagne:
         VerifieMeilleurScore();
         break;
-    case 7:
+    case TypeMessage::MeilleuresParties:
         FinPartie();
-        boutonJouer();
+        actualiseBoutonJouer();
         OuvreMeilleuresParties();
         break;
-    default:
+    case TypeMessage::Perdu:
+    case TypeMessage::Aucun:
         break;
     }
 }

@@ -2,112 +2,96 @@
 // dispatched here by its tag, and an open panel blocks the page behind it.
 #include "game/environment.h"
 #include "game/frmmain.h"
+#include "ui/boutons.h"
 #include "ui/controls/control.h"
 #include "ui/panellayout.h"
+#include "ui/sons.h"
 #include "ui/textes.h"
 
 namespace cq
 {
 
-namespace
-{
-
-    // Pictures of the picture buttons by tag, without their "_normal"/"_actif" end.
-    QString imageBouton(int tag, const QString &prefixe)
-    {
-        switch (tag) {
-        case 1:
-            return prefixe + QStringLiteral("_btn_aide_");
-        case 2:
-            return prefixe + QStringLiteral("_btn_options_");
-        case 3:
-            return prefixe + QStringLiteral("_btn_jouer_");
-        case 4:
-            return prefixe + QStringLiteral("_btn_quitter_");
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 11:
-            return QStringLiteral("btn_ok_");
-        case 9:
-            return QStringLiteral("valider_");
-        case 10:
-            return QStringLiteral("arreter_");
-        default:
-            return {};
-        }
-    }
-
-} // namespace
-
 void TfrmMain::ImageAccueilMouseDown(Control *sender)
 {
-    const QString image = imageBouton(sender->tag(), PrefixeLangue);
+    const QString image = imageBoutonImage(sender->tag(), PrefixeLangue, true);
     if (!image.isEmpty())
-        ChargeImage(sender, image + QStringLiteral("actif"));
+        ChargeImage(sender, image);
     m_env.traiteEvenements();
-    if (!sansSon)
-        JoueSon(QStringLiteral("pion_leve"));
+    JoueSon(Son::PionLeve);
 }
 
 void TfrmMain::ImageAccueilMouseUp(Control *sender)
 {
     const int tag = sender->tag();
-    const QString image = imageBouton(tag, PrefixeLangue);
+    const QString image = imageBoutonImage(tag, PrefixeLangue, false);
     if (!image.isEmpty())
-        ChargeImage(sender, image + QStringLiteral("normal"));
-    auto ferme = [this](Panel *panel) {
-        panel->hide();
-        ActivePanneaux(true);
-    };
-    switch (tag) {
-    case 1:
+        ChargeImage(sender, image);
+    switch (BoutonImage(tag)) {
+    case BoutonImage::Aide:
         AidePendantJeu = false;
         break;
-    case 2:
-        positionnePanneau(PnlLanguage);
-        PnlLanguage->show();
-        ActivePanneaux(false);
+    case BoutonImage::Langue:
+        ouvrePanneau(PnlLanguage);
         break;
-    case 3:
+    case BoutonImage::Jouer:
         AffichePage(3);
         break;
-    case 4:
+    case BoutonImage::Quitter:
         close();
         break;
-    case 5:
+    case BoutonImage::OkAide:
         if (AidePendantJeu)
             AffichePage(3);
         break;
-    case 6:
-        PnlChoixJeu->hide();
-        if (indexJeu != OldindexJeu) {
-            DetruitPions();
-            ConstruitPlateau();
-        }
-        ActivePanneaux(true);
+    case BoutonImage::OkChoixJeu:
+        fermeChoixJeu();
         break;
-    case 7:
-        ferme(PnlOptionsJeu);
+    case BoutonImage::OkOptions:
+        fermePanneau(PnlOptionsJeu);
         break;
-    case 8:
-        ferme(PnlLanguage);
+    case BoutonImage::OkLangue:
+        fermePanneau(PnlLanguage);
         break;
-    case 9:
-    case 10:
-        ferme(PnlMessage);
-        if (!PnlChoixJeu->isHidden())
-            PnlChoixJeu->setEnabled(true);
-        if (tag == 9)
-            SuiteConfirmation();
+    case BoutonImage::Valider:
+    case BoutonImage::Annuler:
+        fermeMessage(BoutonImage(tag) == BoutonImage::Valider);
         break;
-    case 11:
-        ferme(PnlAProposDe);
-        break;
-    default:
+    case BoutonImage::OkAPropos:
+        fermePanneau(PnlAProposDe);
         break;
     }
+}
+
+void TfrmMain::ouvrePanneau(Panel *panel)
+{
+    positionnePanneau(panel);
+    panel->show();
+    ActivePanneaux(false);
+}
+
+void TfrmMain::fermePanneau(Panel *panel)
+{
+    panel->hide();
+    ActivePanneaux(true);
+}
+
+void TfrmMain::fermeChoixJeu()
+{
+    PnlChoixJeu->hide();
+    if (indexJeu != OldindexJeu) {
+        DetruitPions();
+        ConstruitPlateau();
+    }
+    ActivePanneaux(true);
+}
+
+void TfrmMain::fermeMessage(bool valide)
+{
+    fermePanneau(PnlMessage);
+    if (!PnlChoixJeu->isHidden())
+        PnlChoixJeu->setEnabled(true);
+    if (valide)
+        SuiteConfirmation();
 }
 
 void TfrmMain::ActivePanneaux(bool actif)
@@ -127,8 +111,8 @@ QStringList TfrmMain::imagesAccueil() const
     const Langue *l = langue(indexLangue);
     const QString prefixe = l ? QString::fromLatin1(l->prefixe) : PrefixeLangue;
     QStringList noms { QStringLiteral("accueiltitre") };
-    for (int tag = 1; tag <= 4; ++tag)
-        noms << imageBouton(tag, prefixe) + QStringLiteral("normal");
+    for (int tag = int(BoutonImage::Aide); tag <= int(BoutonImage::Quitter); ++tag)
+        noms << imageBoutonImage(tag, prefixe, false);
     return noms;
 }
 
@@ -139,7 +123,7 @@ void TfrmMain::TraduitAccueil()
     ImageControl *const boutons[]
         = { ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter };
     for (ImageControl *b : boutons)
-        ChargeImage(b, imageBouton(b->tag(), PrefixeLangue) + QStringLiteral("normal"));
+        ChargeImage(b, imageBoutonImage(b->tag(), PrefixeLangue, false));
     if (const TextesTitres *t = textesTitres(indexLangue)) {
         LblTitreChoixJeu->setCaption(QString::fromUtf8(t->choixJeu));
         LblTitreOptionsJeu->setCaption(QString::fromUtf8(t->optionsJeu));

@@ -55,9 +55,9 @@ namespace
         return { marge, marge, largeurPanneau - arrondi(largeurPanneau / 25.0), hauteur };
     }
 
-    bool messageLarge(int situation)
+    bool messageLarge(TypeMessage situation)
     {
-        return situation == 2 || situation == 5;
+        return situation == TypeMessage::Abandon || situation == TypeMessage::Perdu;
     }
 
 } // namespace
@@ -80,7 +80,7 @@ QRect rectPanneau(Panneau panneau, QSize client)
     return rectPanneau(client, p.fraction, p.rapport);
 }
 
-MiseEnPageMessage PositionneMessage(int situation, QSize client, bool annulerVisible)
+MiseEnPageMessage PositionneMessage(TypeMessage situation, QSize client, bool annulerVisible)
 {
     const bool large = messageLarge(situation);
     int w = std::min(arrondi(client.width() * 3.0 / 4), kLargeurMaxPanneau);

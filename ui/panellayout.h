@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/gamemodel.h"
+
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -28,9 +30,9 @@ struct MiseEnPageMessage {
     QRect valider;
     QRect annuler;
 };
-// situation is the message kind: 2 (give up) and 5 (lost) are the wide ones,
-// every other kind takes the taller shape of 1, 4 and 7.
-MiseEnPageMessage PositionneMessage(int situation, QSize client, bool annulerVisible);
+// The give-up and lost messages are the wide ones, every other kind takes the
+// taller shape of the change of game and the win.
+MiseEnPageMessage PositionneMessage(TypeMessage situation, QSize client, bool annulerVisible);
 
 // The help on the home page.
 struct MiseEnPageAide {

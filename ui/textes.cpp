@@ -113,12 +113,12 @@ QString textePerdu(int indexLangue, const QString &temps)
     return t ? QString::fromUtf8(t->tempsAvant) + temps : QString();
 }
 
-QString texteConfirmation(int indexLangue, int kind)
+QString texteConfirmation(int indexLangue, TypeMessage kind)
 {
     const TextesMessage *t = textesMessage(indexLangue);
     if (!t)
         return {};
-    if (kind == 2)
+    if (kind == TypeMessage::Abandon)
         return QString::fromUtf8(t->abandon);
     return QString::fromUtf8(t->changementLigne1) + QLatin1Char('\n')
         + QString::fromUtf8(t->changementLigne2);

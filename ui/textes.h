@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/gamemodel.h"
+
 #include <QString>
 
 namespace cq
@@ -51,6 +53,6 @@ int langueDepuisSysteme(const QString &codeSysteme);
 // The end-of-game texts, with the line break between the two lines of a win.
 QString texteGagne(int indexLangue, int tour, const QString &temps);
 QString textePerdu(int indexLangue, const QString &temps);
-QString texteConfirmation(int indexLangue, int kind);
+QString texteConfirmation(int indexLangue, TypeMessage kind);
 
 } // namespace cq

@@ -56,7 +56,7 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     EXPECT_TRUE(w->ImageCache->isHidden());
     EXPECT_TRUE(w->ImageCurseur->isHidden());
     EXPECT_FALSE(w->TimerCompteur->isActive());
-    EXPECT_EQ(w->Situation, 4);
+    EXPECT_EQ(w->Situation, TypeMessage::Gagne);
     EXPECT_FALSE(w->PnlMessage->isHidden());
     EXPECT_TRUE(w->ImageBtnAnnuler->isHidden());
     EXPECT_EQ(w->LblTitreMessage->caption(), QStringLiteral("You won"));
@@ -95,7 +95,7 @@ TEST_F(SessionWindow, theLastRowDecidesBetweenLossAndWin)
         EXPECT_EQ(w->tour, 10);
         EXPECT_TRUE(w->PartieTerminee);
         EXPECT_FALSE(w->partieEnCours);
-        EXPECT_EQ(w->Situation, gagne ? 4 : 5);
+        EXPECT_EQ(w->Situation, gagne ? TypeMessage::Gagne : TypeMessage::Perdu);
         EXPECT_EQ(
             w->LblTitreMessage->caption(), gagne ? QStringLiteral("You won") : QStringLiteral("You lost"));
         EXPECT_EQ(w->MemoMessage->caption(),
@@ -114,7 +114,7 @@ TEST_F(SessionWindow, givingUpAsksFirstAndCancelLetsTheGameGoOn)
     joue({ 1, 1, 2, 2 });
     valide();
     clique(bouton(2));
-    EXPECT_EQ(w->Situation, 2);
+    EXPECT_EQ(w->Situation, TypeMessage::Abandon);
     EXPECT_FALSE(w->ImageBtnAnnuler->isHidden());
     EXPECT_EQ(w->MemoMessage->caption(), QStringLiteral("You give up?"));
     EXPECT_FALSE(w->PnlPlateau->isEnabled());
@@ -146,7 +146,7 @@ TEST_F(SessionWindow, changingTheGameAsksBeforeTheChoicePanelOpens)
     valide();
     clique(bouton(4));
     EXPECT_TRUE(w->PnlChoixJeu->isHidden());
-    EXPECT_EQ(w->Situation, 1);
+    EXPECT_EQ(w->Situation, TypeMessage::ChangementJeu);
     EXPECT_EQ(w->MemoMessage->caption(),
         QStringLiteral("The current game will be lost.\nDo you want to change the game?"));
     confirme();

@@ -8,7 +8,7 @@ namespace
 
 struct Message {
     QSize client;
-    int situation;
+    cq::TypeMessage situation;
     bool annuler;
     QRect panneau;
     QRect valider;
@@ -20,20 +20,27 @@ TEST(PositionneMessage, SizesThePanelByKindAndFitsItToThreeQuartersOfTheHeight)
     const Message cas[] = {
         // 450 x 225: three equal gaps of 90 around the two 90 pixel buttons;
         // 225 - 90 - 7.5 = 127.5 goes to 128.
-        { { 600, 800 }, 2, true, { 75, 288, 450, 225 }, { 90, 128, 90, 90 }, { 270, 128, 90, 90 } },
+        { { 600, 800 }, cq::TypeMessage::Abandon, true, { 75, 288, 450, 225 }, { 90, 128, 90, 90 },
+            { 270, 128, 90, 90 } },
         // 450 / 1.7 = 264.7; one button, centred.
-        { { 600, 800 }, 4, false, { 75, 268, 450, 265 }, { 180, 166, 90, 90 }, { 270, 166, 90, 90 } },
+        { { 600, 800 }, cq::TypeMessage::Gagne, false, { 75, 268, 450, 265 }, { 180, 166, 90, 90 },
+            { 270, 166, 90, 90 } },
         // The width is capped at 500; 294 fits under 300.
-        { { 1600, 400 }, 1, true, { 550, 53, 500, 294 }, { 100, 184, 100, 100 }, { 300, 184, 100, 100 } },
-        { { 1600, 400 }, 2, true, { 550, 75, 500, 250 }, { 100, 142, 100, 100 }, { 300, 142, 100, 100 } },
+        { { 1600, 400 }, cq::TypeMessage::ChangementJeu, true, { 550, 53, 500, 294 }, { 100, 184, 100, 100 },
+            { 300, 184, 100, 100 } },
+        { { 1600, 400 }, cq::TypeMessage::Abandon, true, { 550, 75, 500, 250 }, { 100, 142, 100, 100 },
+            { 300, 142, 100, 100 } },
         // 294 is above 225: the height shrinks and 382.5 goes to 382.
-        { { 1000, 300 }, 1, true, { 309, 38, 382, 225 }, { 77, 142, 76, 76 }, { 229, 142, 76, 76 } },
-        { { 1000, 300 }, 5, false, { 275, 38, 450, 225 }, { 180, 128, 90, 90 }, { 270, 128, 90, 90 } },
-        { { 1000, 300 }, 7, true, { 309, 38, 382, 225 }, { 77, 142, 76, 76 }, { 229, 142, 76, 76 } },
+        { { 1000, 300 }, cq::TypeMessage::ChangementJeu, true, { 309, 38, 382, 225 }, { 77, 142, 76, 76 },
+            { 229, 142, 76, 76 } },
+        { { 1000, 300 }, cq::TypeMessage::Perdu, false, { 275, 38, 450, 225 }, { 180, 128, 90, 90 },
+            { 270, 128, 90, 90 } },
+        { { 1000, 300 }, cq::TypeMessage::MeilleuresParties, true, { 309, 38, 382, 225 }, { 77, 142, 76, 76 },
+            { 229, 142, 76, 76 } },
     };
     for (const Message &c : cas) {
-        SCOPED_TRACE(
-            testing::Message() << c.client.width() << " x " << c.client.height() << ", kind " << c.situation);
+        SCOPED_TRACE(testing::Message()
+            << c.client.width() << " x " << c.client.height() << ", kind " << int(c.situation));
         const cq::MiseEnPageMessage m = cq::PositionneMessage(c.situation, c.client, c.annuler);
         EXPECT_EQ(m.panneau, c.panneau);
         EXPECT_EQ(m.valider, c.valider);
@@ -43,7 +50,7 @@ TEST(PositionneMessage, SizesThePanelByKindAndFitsItToThreeQuartersOfTheHeight)
 
 TEST(PositionneMessage, ScalesTheTitleAndTheTextWithThePanelWidth)
 {
-    const cq::MiseEnPageMessage m = cq::PositionneMessage(2, QSize(600, 800), true);
+    const cq::MiseEnPageMessage m = cq::PositionneMessage(cq::TypeMessage::Abandon, QSize(600, 800), true);
     EXPECT_EQ(m.policeTitre, 28);
     EXPECT_EQ(m.policeMemo, 28);
     // 450 / 60 = 7.5 goes to 8, 450 / 30 = 15.
