@@ -9,7 +9,6 @@ namespace
     constexpr int kPremierCode = 160;
     constexpr int kParRangee = 10;
     constexpr int kParRangeeCle = 1000;
-    constexpr int kMaxCouleurs = 10;
 
     // Plain decimal digits without a leading zero: the only numbers the names hold.
     std::optional<int> nombre(QStringView texte)

@@ -48,7 +48,8 @@ public:
     void rapportePremieresImages(std::function<void(const QString &)> sortie);
 
     // --- a game's life (game/session.cpp)
-    void DemarrePartie(bool reprise);
+    // A game resumed (reprise) is the one stored in partieStockee.
+    void DemarrePartie(bool reprise, const IniFile *partieStockee = nullptr);
     void FinPartie();
     void EffacePlateau();
     void TimerCompteurTimer();
@@ -140,7 +141,7 @@ public:
     // --- settings and the saved game (settings/windowsettings.cpp)
     void LitReglages(const IniFile &ini);
     void EcritReglages(IniFile &ini);
-    void RestaurePartie();
+    void RestaurePartie(const IniFile &ini);
     void AffichePartie();
 
     // Hooks filled by the online part.
@@ -196,9 +197,6 @@ public:
     QAction *ActionAide = nullptr, *ActionAPropos = nullptr, *ActionAffichPlateauComplet = nullptr,
             *ActionMeilleursScores = nullptr, *ActionParties = nullptr, *ActionTelecharger = nullptr;
     QAction *Nouvelleversion1Action = nullptr;
-
-    // The settings file, open only during start-up and close.
-    IniFile *CQIni = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

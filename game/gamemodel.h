@@ -12,6 +12,11 @@ inline constexpr int kCleNoire = 11;
 inline constexpr int kCleBlanche = 12;
 inline constexpr int kPlusGrandCode = 12;
 
+// The peg and colour counts the categories use.
+inline constexpr int kMinPions = 4;
+inline constexpr int kMinCouleurs = 6;
+inline constexpr int kMaxCouleurs = 10;
+
 // The largest board: 6 pegs, so 12 cells a row, and 15 rows.
 inline constexpr int kMaxPions = 6;
 inline constexpr int kMaxRangees = 15;

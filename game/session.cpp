@@ -44,7 +44,7 @@ void TfrmMain::EffacePlateau()
     }
 }
 
-void TfrmMain::DemarrePartie(bool reprise)
+void TfrmMain::DemarrePartie(bool reprise, const IniFile *partieStockee)
 {
     if (!reprise)
         EffacePlateau();
@@ -52,7 +52,8 @@ void TfrmMain::DemarrePartie(bool reprise)
     ImageCache->raise();
     ImageCache->show();
     if (reprise) {
-        RestaurePartie();
+        if (partieStockee)
+            RestaurePartie(*partieStockee);
         AffichePage(3);
     } else {
         GenereCombinaison(

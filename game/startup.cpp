@@ -29,7 +29,6 @@ void TfrmMain::FormCreate()
 
     IniFile ini;
     ini.load(cheminSettings(dossier));
-    CQIni = &ini;
     LitReglages(ini);
 
     if (indexLangue == 0) {
@@ -52,10 +51,9 @@ void TfrmMain::FormCreate()
     InitPartie();
 
     if (partieEnCours)
-        DemarrePartie(true);
+        DemarrePartie(true, &ini);
     else
-        RestaurePartie();
-    CQIni = nullptr;
+        RestaurePartie(ini);
 
     ScrollBoxPlateau->setPosition(0);
     // The window's first size and place are taken when it first shows, once
@@ -121,9 +119,7 @@ void TfrmMain::FormClose()
     const QString chemin = cheminSettings(m_env.dossierSettings());
     IniFile ini;
     ini.load(chemin);
-    CQIni = &ini;
     EcritReglages(ini);
-    CQIni = nullptr;
     ini.save(chemin);
 }
 

@@ -66,11 +66,9 @@ void TfrmMain::EcritReglages(IniFile &ini)
     EcritPartieEnCours(ini, *this);
 }
 
-void TfrmMain::RestaurePartie()
+void TfrmMain::RestaurePartie(const IniFile &ini)
 {
-    if (!CQIni)
-        return;
-    const double temps = LitPartieEnCours(*CQIni, *this);
+    const double temps = LitPartieEnCours(ini, *this);
     const double maintenant = enJours(m_env.maintenant());
     DateDebut = maintenant - temps;
     PnlTour->setCaption(texteTour());

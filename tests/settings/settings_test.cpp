@@ -8,6 +8,7 @@ namespace
 TEST(LitSettings, AnEmptyFileGivesEveryDefault)
 {
     const cq::Settings s = cq::LitSettings(cq::IniFile {});
+    EXPECT_EQ(s, cq::SettingsParDefaut());
     EXPECT_EQ(s.indexLangue, 0);
     EXPECT_EQ(s.indexJeu, 1);
     EXPECT_EQ(s.nbPions, 4);
@@ -62,7 +63,7 @@ TEST(LitSettings, ReadsEachValueFromItsSectionAndKey)
         // The same key in another section is not the setting.
         cq::IniFile ailleurs;
         ailleurs.writeString("Autre", c.cle, c.valeur);
-        EXPECT_EQ(cq::LitSettings(ailleurs), cq::Settings {});
+        EXPECT_EQ(cq::LitSettings(ailleurs), cq::SettingsParDefaut());
     }
 }
 
@@ -94,7 +95,7 @@ TEST(CorrigeSettings, CategoryValuesOutOfRangeFallBackToTheFirstCategory)
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(testing::Message() << c.indexJeu << " " << c.nbPions << " " << c.nbCouleurs);
-        cq::Settings s;
+        cq::Settings s = cq::SettingsParDefaut();
         s.indexJeu = c.indexJeu;
         s.nbPions = c.nbPions;
         s.nbCouleurs = c.nbCouleurs;
@@ -108,9 +109,37 @@ TEST(CorrigeSettings, CategoryValuesOutOfRangeFallBackToTheFirstCategory)
     }
 }
 
+TEST(CorrigeSettings, BringsTheWindowsPlaceWithinReachBeforeAnythingIsComputedWithIt)
+{
+    const int limite = cq::kLimitePositionFenetre;
+    struct Cas {
+        int left, top, width, height;
+        int attenduLeft, attenduTop, attenduWidth, attenduHeight;
+    };
+    const Cas cas[] = {
+        { -1, -1, 0, 0, -1, -1, 0, 0 },
+        { 2147483647, 2147483647, 2147483647, 99999, limite, limite, limite, limite },
+        { -2147483647 - 1, 20, -5, -2147483647 - 1, -limite, 20, 0, 0 },
+        { -200, 1500, 640, 480, -200, 1500, 640, 480 },
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.left << ", " << c.top << ", " << c.width << " x " << c.height);
+        cq::Settings s = cq::SettingsParDefaut();
+        s.left = c.left;
+        s.top = c.top;
+        s.width = c.width;
+        s.height = c.height;
+        cq::CorrigeSettings(s);
+        EXPECT_EQ(s.left, c.attenduLeft);
+        EXPECT_EQ(s.top, c.attenduTop);
+        EXPECT_EQ(s.width, c.attenduWidth);
+        EXPECT_EQ(s.height, c.attenduHeight);
+    }
+}
+
 cq::Settings reglagesPersonnels()
 {
-    cq::Settings s;
+    cq::Settings s = cq::SettingsParDefaut();
     s.indexLangue = 4;
     s.indexJeu = 6;
     s.nbPions = 6;
@@ -142,7 +171,7 @@ TEST(EcritSettings, WritesTheThreeSectionsInTheirOrder)
 
 TEST(EcritSettings, WhatIsWrittenReadsBackTheSame)
 {
-    for (const cq::Settings &s : { cq::Settings {}, reglagesPersonnels() }) {
+    for (const cq::Settings &s : { cq::SettingsParDefaut(), reglagesPersonnels() }) {
         cq::IniFile ini;
         cq::EcritSettings(ini, s);
         EXPECT_EQ(cq::LitSettings(ini), s);
@@ -155,7 +184,7 @@ TEST(EcritSettings, KeepsTheStoredGameAndUnknownKeysOfAnOlderFile)
     ini.writeInteger("Parametres Jeu", "IndexJeu", 2);
     ini.writeString("Parametres Jeu", "Ancienne", "x");
     ini.writeInteger("Partie en cours", "Tour", 4);
-    cq::EcritSettings(ini, cq::Settings {});
+    cq::EcritSettings(ini, cq::SettingsParDefaut());
     EXPECT_EQ(ini.readInteger("Parametres Jeu", "IndexJeu", 0), 1);
     EXPECT_EQ(ini.readString("Parametres Jeu", "Ancienne"), "x");
     EXPECT_EQ(ini.readInteger("Partie en cours", "Tour", 0), 4);
