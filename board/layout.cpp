@@ -285,6 +285,15 @@ FenetreInitiale fenetreInitiale(const Mesures &m, const QRect &zoneTravail, cons
     return f;
 }
 
+bool tailleFenetreAcceptable(QSize exterieur, const QRect &zoneTravail)
+{
+    const bool assez
+        = exterieur.width() >= kClientMinimal.width() && exterieur.height() >= kClientMinimal.height();
+    const bool dedans = exterieur.width() <= zoneTravail.x() + zoneTravail.width()
+        && exterieur.height() <= basZone(zoneTravail);
+    return assez && dedans;
+}
+
 QPoint rameneDansBureau(const QRect &fenetre, QSize bureau)
 {
     QPoint p = fenetre.topLeft();

@@ -131,6 +131,15 @@ struct FenetreInitiale {
 };
 FenetreInitiale fenetreInitiale(const Mesures &m, const QRect &zoneTravail, const QMargins &cadre);
 
+// The smallest client area the layout handles: the control column with its
+// texts and five buttons beside a board of the column's width.
+inline constexpr QSize kClientMinimal { 2 * kLargeurColonne, 300 };
+
+// A stored outer size the window takes again: no smaller than the layout
+// handles, no larger than the work area reaches from the desktop's origin
+// (the first start itself makes the window as tall as the work area's bottom).
+bool tailleFenetreAcceptable(QSize exterieur, const QRect &zoneTravail);
+
 // A window reaching past the desktop's right or bottom edge goes back to 0 on
 // that axis.
 QPoint rameneDansBureau(const QRect &fenetre, QSize bureau);

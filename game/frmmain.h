@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -140,6 +141,11 @@ public:
 
     // --- settings and the saved game (settings/windowsettings.cpp)
     void LitReglages(const IniFile &ini);
+    void placeStockee(const QRect &exterieur);
+    void appliquePlaceStockee();
+    // The stored game: resumed, or its board put back, or nothing of it when
+    // the game could never have written it.
+    void reprendPartieStockee(const IniFile &ini);
     void EcritReglages(IniFile &ini);
     void RestaurePartie(const IniFile &ini);
     void AffichePartie();
@@ -232,7 +238,8 @@ private:
     bool m_evaluationEnCours = false;
     bool m_redimensionnementActif = true;
     bool m_ferme = false;
-    bool m_positionStockee = false;
+    // The outer place and size read from the settings file, when the game can take them again.
+    std::optional<QRect> m_placeStockee;
     bool m_dejaAffiche = false;
     bool m_premiereImage = false; // the window's first frame has been painted
     QString m_nomPlateau; // the board picture of the category

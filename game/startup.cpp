@@ -50,10 +50,7 @@ void TfrmMain::FormCreate()
     TraduitMenu();
     InitPartie();
 
-    if (partieEnCours)
-        DemarrePartie(true, &ini);
-    else
-        RestaurePartie(ini);
+    reprendPartieStockee(ini);
 
     ScrollBoxPlateau->setPosition(0);
     // The window's first size and place are taken when it first shows, once
@@ -63,7 +60,9 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::placeFenetre()
 {
-    if (!m_positionStockee)
+    if (m_placeStockee)
+        appliquePlaceStockee();
+    else
         TailleDePremierDemarrage();
     const QRect bureau = m_env.zoneTravail();
     const QPoint p = rameneDansBureau(frameGeometry(), QSize(bureau.right() + 1, bureau.bottom() + 1));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 namespace cq
 {
@@ -63,6 +64,15 @@ double LitPartieEnCours(const IniFile &ini, GameModel &m)
     }
     LettresEnCode(ini.readString(kSectionPartie, "Combinaison"), n, m.combinaison);
     return tempsDuJour(ini.readString(kSectionPartie, "Temps"));
+}
+
+bool PartieReprenable(const IniFile &ini, GameModel m)
+{
+    LitPartieEnCours(ini, m);
+    if (m.tour < 1 || m.tour > m.nbRangees)
+        return false;
+    const auto code = std::span(m.combinaison).subspan(1, pionsBornes(m.nbPions));
+    return std::all_of(code.begin(), code.end(), [&m](int v) { return v >= kTrou && v <= m.nbCouleurs; });
 }
 
 } // namespace cq

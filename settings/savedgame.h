@@ -13,4 +13,10 @@ void EcritPartieEnCours(IniFile &ini, const GameModel &m);
 // and tour already set); returns the stored elapsed time in days, 0 when missing.
 double LitPartieEnCours(const IniFile &ini, GameModel &m);
 
+// Whether the running game stored in ini is one the game could have written on
+// the board of m's category: its row within the board and every code position a
+// hole or one of the category's colours. The options are not asked: they may
+// change during a game.
+bool PartieReprenable(const IniFile &ini, GameModel m);
+
 } // namespace cq

@@ -1,4 +1,5 @@
 // The settings and the last game, between the settings file and the window.
+#include "board/layout.h"
 #include "game/environment.h"
 #include "game/frmmain.h"
 #include "online/clocktext.h"
@@ -27,13 +28,26 @@ void TfrmMain::LitReglages(const IniFile &ini)
     PlateauEntierX = s.PlateauEntierX;
     PlateauEntierY = s.PlateauEntierY;
     PleinEcran = s.PleinEcran;
-    m_positionStockee = !(s.left == -1 && s.top == -1);
-    if (!m_positionStockee)
+    placeStockee(QRect(s.left, s.top, s.width, s.height));
+}
+
+void TfrmMain::placeStockee(const QRect &exterieur)
+{
+    // A size the game could not have left falls back, with its place, to
+    // the first start's (taken when the window first shows).
+    const bool aucunePlace = exterieur.left() == -1 && exterieur.top() == -1;
+    if (aucunePlace || !tailleFenetreAcceptable(exterieur.size(), m_env.zoneTravail()))
         return;
-    move(s.left, s.top);
-    const QMargins m = margesFenetre();
-    if (s.width > 0 && s.height > 0)
-        resize(std::max(1, s.width - m.left() - m.right()), std::max(1, s.height - m.top() - m.bottom()));
+    m_placeStockee = exterieur;
+    appliquePlaceStockee();
+}
+
+void TfrmMain::appliquePlaceStockee()
+{
+    // The stored size is the outer one: the frame is taken off again once it
+    // is known, or the window would grow by its frame at every start.
+    move(m_placeStockee->topLeft());
+    resize(m_placeStockee->size().shrunkBy(margesFenetre()));
 }
 
 void TfrmMain::EcritReglages(IniFile &ini)
@@ -64,6 +78,19 @@ void TfrmMain::EcritReglages(IniFile &ini)
     s.tour = tour;
     EcritSettings(ini, s);
     EcritPartieEnCours(ini, *this);
+}
+
+void TfrmMain::reprendPartieStockee(const IniFile &ini)
+{
+    if (partieEnCours && !PartieReprenable(ini, *this)) {
+        partieEnCours = false;
+        tour = 0;
+        RestaurePartie(IniFile {});
+    } else if (partieEnCours) {
+        DemarrePartie(true, &ini);
+    } else {
+        RestaurePartie(ini);
+    }
 }
 
 void TfrmMain::RestaurePartie(const IniFile &ini)

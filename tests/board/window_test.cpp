@@ -122,6 +122,29 @@ TEST(RameneDansBureau, MovesBackOnlyTheAxisThatReachesPastTheDesktop)
     }
 }
 
+TEST(TailleFenetreAcceptable, RefusesSizesTheGameCouldNotHaveLeft)
+{
+    const QRect zone(0, 40, 1920, 1000);
+    const struct {
+        QSize taille;
+        bool acceptable;
+    } cas[] = {
+        { { 615, 1038 }, true }, // the first start's, as tall as the work area's bottom
+        { { 1920, 1040 }, true },
+        { { 200, 300 }, true }, // the smallest the layout handles
+        { { 199, 300 }, false },
+        { { 200, 299 }, false },
+        { { -5, 600 }, false },
+        { { 0, 0 }, false },
+        { { 800, 99999 }, false },
+        { { 1921, 800 }, false },
+        { { 800, 1041 }, false },
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(cq::tailleFenetreAcceptable(c.taille, zone), c.acceptable)
+            << c.taille.width() << " x " << c.taille.height();
+}
+
 TEST(AjusteAccueil, LaysTheHomeButtonsInARowOrAColumnByOrientation)
 {
     const struct {

@@ -131,4 +131,38 @@ TEST(LitPartieEnCours, DamagedValuesAreIgnoredAndMissingOnesLeaveTheModelEmpty)
         EXPECT_EQ(vide.partie[r], cq::Rangee {});
 }
 
+TEST(PartieReprenable, OnlyARowOnTheBoardAndACodeOfHolesAndColoursOfTheCategory)
+{
+    const std::string l(cq::kLettresCode);
+    struct Cas {
+        const char *nom;
+        int indexJeu;
+        int tour;
+        std::string combinaison;
+        bool reprenable;
+    };
+    const Cas cas[] = {
+        { "a 4-peg game on row 3", 1, 3, l.substr(1, 4), true },
+        { "the first and the last row", 1, 1, l.substr(1, 4), true },
+        { "the last row of 6 pegs", 6, 15, l.substr(5, 6), true },
+        { "holes are always accepted", 1, 10, l.substr(0, 1) + l.substr(0, 1) + l.substr(5, 2), true },
+        { "a code never written reads as holes", 1, 2, "", true },
+        { "row 0 is before the board", 1, 0, l.substr(1, 4), false },
+        { "row 11 is above a 10-row board", 1, 11, l.substr(1, 4), false },
+        { "row 99", 3, 99, l.substr(1, 5), false },
+        { "a letter outside the table", 1, 2, l.substr(1, 3) + "A", false },
+        { "colour 7 in a 6-colour game", 1, 2, l.substr(1, 3) + l.substr(7, 1), false },
+        { "colour 10 in a 10-colour game", 4, 2, l.substr(10, 1) + l.substr(1, 4), true },
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        cq::IniFile ini;
+        ini.writeString("Partie en cours", "Combinaison", c.combinaison);
+        cq::GameModel m = partieDeCategorie(c.indexJeu);
+        m.partieEnCours = true;
+        m.tour = c.tour;
+        EXPECT_EQ(cq::PartieReprenable(ini, m), c.reprenable);
+    }
+}
+
 } // namespace
