@@ -4,9 +4,7 @@
 #include "assets/pngscaler.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QResource>
-#include <QScreen>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
@@ -22,23 +20,9 @@ namespace
     // few pixels does not decode the board again.
     constexpr int kBoardWidthStep = 64;
 
-    // Used only when no screen is known (a process without a display).
-    constexpr int kFallbackScreenWidth = 1920;
-
     QString pathOf(const QString &name)
     {
         return kImageDir + QLatin1Char('/') + name + QStringLiteral(".png");
-    }
-
-    int widestScreen()
-    {
-        int widest = 0;
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            for (const QScreen *screen : QGuiApplication::screens())
-                widest = std::max(
-                    widest, int(std::ceil(screen->geometry().width() * screen->devicePixelRatio())));
-        }
-        return widest > 0 ? widest : kFallbackScreenWidth;
     }
 
     QImage decodePicture(QByteArrayView bytes)
@@ -52,7 +36,8 @@ namespace
 
 } // namespace
 
-ImageCollection::ImageCollection()
+ImageCollection::ImageCollection(int widestScreen)
+    : m_widestScreen(widestScreen > 0 ? widestScreen : kDefaultScreenWidth)
 {
     ensureEmbeddedResources();
 }
@@ -95,7 +80,7 @@ QImage ImageCollection::image(const QString &name) const
     if (!contains(name))
         return {};
     if (isBoard(name))
-        return board(name, widestScreen());
+        return board(name, m_widestScreen);
     if (m_prefetchImages.isValid()) {
         m_cache.insert(m_prefetchImages.result());
         m_prefetchImages = {};

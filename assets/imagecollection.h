@@ -16,7 +16,9 @@ namespace cq
 class ImageCollection
 {
 public:
-    ImageCollection();
+    // A board asked by name comes as wide as the widest screen, in device pixels.
+    explicit ImageCollection(int widestScreen = kDefaultScreenWidth);
+    static constexpr int kDefaultScreenWidth = 1920;
 
     bool contains(const QString &name) const;
     // The size of the embedded picture; invalid when the name is unknown.
@@ -40,6 +42,7 @@ public:
     static bool isBoard(const QString &name);
 
 private:
+    int m_widestScreen;
     mutable QStringList m_names;
     mutable QHash<QString, QImage> m_cache;
     int boardWidth(const QString &name, int targetWidth) const;

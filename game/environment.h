@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QUrl>
@@ -10,6 +11,14 @@ namespace cq
 
 class RandomSource;
 class SoundOutput;
+
+// One screen: its whole area, its work area (the screen less the task bar),
+// and how many device pixels make one of the window's pixels.
+struct Ecran {
+    QRect geometrie;
+    QRect zoneTravail;
+    double ratioPixels = 1.0;
+};
 
 // Everything the window takes from outside: the program builds the real one,
 // tests build their own so that the real window runs fast and deterministically.
@@ -23,8 +32,12 @@ public:
     virtual QDateTime maintenant() const = 0;
     virtual RandomSource &hasard() = 0;
     virtual SoundOutput &sons() = 0;
-    // The screen's work area: the desktop less the task bar.
-    virtual QRect zoneTravail() const = 0;
+    // Every screen, the primary one first; never empty.
+    virtual QList<Ecran> ecrans() const = 0;
+    // The primary screen's work area: the desktop less the task bar.
+    QRect zoneTravail() const;
+    // The widest screen in device pixels: no board is ever shown wider.
+    int largeurEcranMax() const;
     // The two upper-case letters of the user's language ("FR", "EN", ...).
     virtual QString langueSysteme() const = 0;
     // The score server's base address, without a trailing slash: requests

@@ -25,7 +25,7 @@ namespace
 TfrmMain::TfrmMain(Environment &env, QWidget *parent)
     : QMainWindow(parent)
     , m_env(env)
-    , m_images(std::make_unique<ImageCollection>())
+    , m_images(std::make_unique<ImageCollection>(env.largeurEcranMax()))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kCreationCaption));
@@ -94,7 +94,8 @@ void TfrmMain::creePlateau()
     PnlPlateau->hide();
 
     ImagePlateau = new ImageControl(PnlPlateau, QStringLiteral("ImagePlateau"));
-    connect(ImagePlateau, &Control::mouseDown, this, [this] { ImagePlateauMouseDown(QCursor::pos()); });
+    connect(ImagePlateau, &Control::mouseDown, this,
+        [this](Qt::MouseButton, QPoint globalPos) { ImagePlateauMouseDown(globalPos); });
     connect(ImagePlateau, &Control::mouseMoved, this, &TfrmMain::ImagePlateauMouseMove);
     connect(ImagePlateau, &Control::mouseUp, this, [this] { FinDefilement(); });
 
@@ -120,7 +121,8 @@ void TfrmMain::creePlateau()
     ShapeScrollBar = new Control(PnlScrollBar, QStringLiteral("ShapeScrollBar"));
     ShapeScrollBar->setColor(kGris);
     ShapeScrollBar->setRadius(6);
-    connect(ShapeScrollBar, &Control::mouseDown, this, [this] { ShapeScrollBarMouseDown(QCursor::pos()); });
+    connect(ShapeScrollBar, &Control::mouseDown, this,
+        [this](Qt::MouseButton, QPoint globalPos) { ShapeScrollBarMouseDown(globalPos); });
     connect(ShapeScrollBar, &Control::mouseMoved, this, &TfrmMain::ShapeScrollBarMouseMove);
     connect(ShapeScrollBar, &Control::mouseUp, this, [this] { FinDefilement(); });
 }

@@ -13,12 +13,6 @@
 namespace cq
 {
 
-double enJours(const QDateTime &moment)
-{
-    constexpr double kMsParJour = 86'400'000.0;
-    return double(moment.toMSecsSinceEpoch() + qint64(moment.offsetFromUtc()) * 1000) / kMsParJour;
-}
-
 SystemEnvironment::SystemEnvironment(const QUrl &serveur)
     : m_hasard(std::make_unique<ClockRandomSource>())
     , m_sons(std::make_unique<EmbeddedSoundOutput>())
@@ -48,10 +42,15 @@ SoundOutput &SystemEnvironment::sons()
     return *m_sons;
 }
 
-QRect SystemEnvironment::zoneTravail() const
+QList<Ecran> SystemEnvironment::ecrans() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    QList<Ecran> ecrans;
+    for (const QScreen *screen : QGuiApplication::screens())
+        ecrans.append({ screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio() });
+    // A process without a display still gets a screen to lay the window out on.
+    if (ecrans.isEmpty())
+        ecrans.append({ QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768), 1.0 });
+    return ecrans;
 }
 
 QString SystemEnvironment::langueSysteme() const

@@ -18,7 +18,7 @@ public:
     QDateTime maintenant() const override;
     RandomSource &hasard() override;
     SoundOutput &sons() override;
-    QRect zoneTravail() const override;
+    QList<Ecran> ecrans() const override;
     QString langueSysteme() const override;
     QUrl adresseServeur() const override;
     void attend(int millisecondes) override;

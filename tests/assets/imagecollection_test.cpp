@@ -122,15 +122,14 @@ TEST(ImageCollection, BoardIsOnlyForBoardPictures)
 // no wider than the widest screen (to the next step), never at full size.
 TEST(ImageCollection, BoardsByNameComeAtScreenSizeNotFullSize)
 {
-    int widest = 0;
-    for (const QScreen *screen : QGuiApplication::screens())
-        widest = std::max(widest, int(std::ceil(screen->geometry().width() * screen->devicePixelRatio())));
-    ASSERT_GT(widest, 0);
-    const cq::ImageCollection images;
-    for (const char *name : { "colorquesthd4", "colorquesthd5", "colorquesthd6" }) {
-        const QImage board = images.image(name);
-        EXPECT_GE(board.width(), std::min(widest, images.originalSize(name).width())) << name;
-        EXPECT_LT(board.width(), std::min(widest + 64, images.originalSize(name).width() + 1)) << name;
+    for (const int widest : { 800, 1366, 1920, 3840 }) {
+        SCOPED_TRACE(widest);
+        const cq::ImageCollection images(widest);
+        for (const char *name : { "colorquesthd4", "colorquesthd5", "colorquesthd6" }) {
+            const QImage board = images.image(name);
+            EXPECT_GE(board.width(), std::min(widest, images.originalSize(name).width())) << name;
+            EXPECT_LT(board.width(), std::min(widest + 64, images.originalSize(name).width() + 1)) << name;
+        }
     }
 }
 

@@ -74,7 +74,7 @@ public:
     QDateTime maintenant() const override { return horloge; }
     RandomSource &hasard() override { return random; }
     SoundOutput &sons() override { return sons_; }
-    QRect zoneTravail() const override { return workArea; }
+    QList<Ecran> ecrans() const override { return { { workArea, workArea, 1.0 } }; }
     QString langueSysteme() const override { return langue; }
     QUrl adresseServeur() const override { return QUrl(QStringLiteral("http://127.0.0.1:1")); }
     void attend(int ms) override

@@ -234,6 +234,26 @@ TEST_F(BoardWindow, theBoardScrollsThreeWaysAndStaysWithinItsExtent)
     EXPECT_EQ(w->positionDefilement(), 0);
 }
 
+// The drag starts from where the pointer was pressed, as the press reports it.
+TEST_F(BoardWindow, theBoardDraggedWithTheMouseFollowsThePointer)
+{
+    ouvre();
+    client(535, 500);
+    w->AffichePage(3);
+    w->PositionneAscenseur(100);
+    const auto envoie = [&](QEvent::Type type, int yEcran) {
+        const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(10, 10), QPointF(400, yEcran), Qt::LeftButton, tenus, {});
+        QCoreApplication::sendEvent(w->ImagePlateau, &e);
+    };
+    envoie(QEvent::MouseButtonPress, 300);
+    envoie(QEvent::MouseMove, 250);
+    EXPECT_EQ(w->positionDefilement(), 150);
+    envoie(QEvent::MouseButtonRelease, 250);
+    envoie(QEvent::MouseMove, 100);
+    EXPECT_EQ(w->positionDefilement(), 150);
+}
+
 TEST_F(BoardWindow, firstStartFitsTheWorkAreaHeight)
 {
     env.workArea = QRect(0, 0, 1280, 1024);

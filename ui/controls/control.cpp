@@ -47,7 +47,7 @@ void Control::paintEvent(QPaintEvent *)
 void Control::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = true;
-    emit mouseDown(event->button());
+    emit mouseDown(event->button(), event->globalPosition().toPoint());
 }
 
 void Control::mouseReleaseEvent(QMouseEvent *event)

@@ -36,7 +36,8 @@ public:
     void setRadius(int radius);
 
 signals:
-    void mouseDown(Qt::MouseButton button);
+    // The pointer's place on the screen comes with the press, as it was then.
+    void mouseDown(Qt::MouseButton button, QPoint globalPos);
     void mouseUp(Qt::MouseButton button);
     void clicked();
     void mouseMoved(QPoint globalPos);

@@ -1,0 +1,29 @@
+#include "game/environment.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cq
+{
+
+QRect Environment::zoneTravail() const
+{
+    const QList<Ecran> e = ecrans();
+    return e.isEmpty() ? QRect() : e.first().zoneTravail;
+}
+
+int Environment::largeurEcranMax() const
+{
+    int largeur = 0;
+    for (const Ecran &e : ecrans())
+        largeur = std::max(largeur, int(std::ceil(e.geometrie.width() * e.ratioPixels)));
+    return largeur;
+}
+
+double enJours(const QDateTime &moment)
+{
+    constexpr double kMsParJour = 86'400'000.0;
+    return double(moment.toMSecsSinceEpoch() + qint64(moment.offsetFromUtc()) * 1000) / kMsParJour;
+}
+
+} // namespace cq
