@@ -156,17 +156,12 @@ int Layout::cibleDefilement(int hautCurseur) const
 
 int Layout::pasMontee() const
 {
-    return arrondi(m_m.ecartRangeesPlateau * m_e.coeffY / 5);
+    return arrondi(m_m.ecartRangeesPlateau * m_e.coeffY / kEtapesMontee);
 }
 
-std::array<int, 5> Layout::hautsMontee(int hautCurseur) const
+int Layout::hautMontee(int tour, int etape) const
 {
-    std::array<int, 5> hauts {};
-    for (int &haut : hauts) {
-        hautCurseur -= pasMontee();
-        haut = hautCurseur;
-    }
-    return hauts;
+    return rectCurseur(tour - 1).top() - etape * pasMontee();
 }
 
 int Layout::cibleDefilementMontee(int hautCurseur) const

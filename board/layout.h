@@ -62,10 +62,12 @@ public:
     // Scroll position that puts the cursor's top half a row step below the
     // top of the viewport.
     int cibleDefilement(int hautCurseur) const;
-    // The cursor climbs to the next row in five equal steps, the board
-    // scrolled along at each; the last step is then corrected to rectCurseur.
+    // The cursor climbs to row tour in five equal steps from the row below,
+    // the board scrolled along at each; after the last step it is set exactly
+    // at rectCurseur(tour). Step 1..5's top, in this layout's scale.
+    static constexpr int kEtapesMontee = 5;
     int pasMontee() const;
-    std::array<int, 5> hautsMontee(int hautCurseur) const;
+    int hautMontee(int tour, int etape) const;
     int cibleDefilementMontee(int hautCurseur) const;
 
 private:

@@ -40,7 +40,7 @@ void TfrmMain::SelectionneCouleur(Control *sender)
 
 void TfrmMain::placeMarques(const Piece &pion, Control *sender)
 {
-    const Layout l(mesures, Echelle { coeffX, coeffY });
+    const Layout l = layoutCourant();
     const QPoint d = l.debordSelection();
     const bool surPlateau = pion.role == RolePiece::Palette;
     Control *jumeau

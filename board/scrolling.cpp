@@ -59,6 +59,7 @@ void TfrmMain::FormMouseWheel(int wheelDelta)
 
 void TfrmMain::ActionAffichPlateauCompletExecute()
 {
+    const Occupation occupation(*this);
     ScrollBoxPlateau->hide();
     if (isMaximized() || isFullScreen())
         showNormal();

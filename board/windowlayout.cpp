@@ -57,8 +57,8 @@ void TfrmMain::AjustePlateau()
     ImagePionSelection->resize(marque);
     ImagePionSelection2->resize(marque);
     ImageCache->setGeometry(l.rectCache());
-    ImageCurseur->setGeometry(l.rectCurseur(tour));
-    PositionneAscenseur(partieEnCours ? l.cibleDefilement(ImageCurseur->y()) : hauteur);
+    ImageCurseur->setGeometry(rectCurseur(l));
+    PositionneAscenseur(partieEnCours ? cibleDefilement(l) : hauteur);
 
     placePieces(l, d.hauteurBande);
     DimensionneColonne();

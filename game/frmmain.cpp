@@ -8,6 +8,7 @@
 #include "ui/controls/control.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -31,6 +32,7 @@ TfrmMain::TfrmMain(Environment &env, QWidget *parent)
     setWindowTitle(QString::fromLatin1(kCreationCaption));
     setAttribute(Qt::WA_DeleteOnClose, false);
     creeControles();
+    qApp->installEventFilter(this);
     FormCreate();
 }
 
@@ -237,9 +239,8 @@ void TfrmMain::creeMenu()
         // with its items back: the menu keeps a size of at least one pixel.
         menu->setMinimumSize(1, 1);
     }
-    connect(
-        ActionAffichPlateauComplet, &QAction::triggered, this, &TfrmMain::ActionAffichPlateauCompletExecute);
-    connect(ActionParties, &QAction::triggered, this, &TfrmMain::ActionPartiesExecute);
+    surAction(ActionAffichPlateauComplet, &TfrmMain::ActionAffichPlateauCompletExecute);
+    surAction(ActionParties, &TfrmMain::ActionPartiesExecute);
 }
 
 void TfrmMain::brancheBoutonImage(ImageControl *image)
@@ -267,7 +268,13 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    // Closing is never refused; the settings and the game are kept once.
+    // Closing is never refused, but waits for a row being scored: the game is
+    // stored whole, never half-scored.
+    if (occupe()) {
+        m_fermetureDemandee = true;
+        event->ignore();
+        return;
+    }
     if (!m_ferme) {
         m_ferme = true;
         FormClose();

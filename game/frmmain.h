@@ -55,6 +55,13 @@ public:
     void EffacePlateau();
     void TimerCompteurTimer();
     void EvalueCoup();
+    // --- steps that cannot be re-entered (game/animation.cpp)
+    bool occupe() const;
+    void monteCurseur();
+    Layout layoutCourant() const;
+    // The cursor where the game, or the climb under way, has it.
+    QRect rectCurseur(const Layout &l) const;
+    int cibleDefilement(const Layout &l) const;
     void AfficheResultat(int noirs, int blancs);
     void PlacePionCombinaison(int position, int code);
 
@@ -205,6 +212,7 @@ public:
     QAction *Nouvelleversion1Action = nullptr;
 
 protected:
+    bool eventFilter(QObject *objet, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -213,6 +221,21 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Held while a step lets events run: the player's input waits it out.
+    class Occupation
+    {
+    public:
+        explicit Occupation(TfrmMain &fenetre);
+        ~Occupation();
+        Occupation(const Occupation &) = delete;
+        Occupation &operator=(const Occupation &) = delete;
+
+    private:
+        TfrmMain &m_fenetre;
+    };
+
+    // A menu command, ignored while a step is under way.
+    void surAction(QAction *action, void (TfrmMain::*handler)());
     void creeControles();
     void creeAccueil();
     void creePlateau();
@@ -235,7 +258,9 @@ private:
 
     Environment &m_env;
     std::unique_ptr<ImageCollection> m_images;
-    bool m_evaluationEnCours = false;
+    int m_occupe = 0;
+    bool m_fermetureDemandee = false;
+    int m_etapeMontee = 0; // 1..5 while the cursor climbs
     bool m_redimensionnementActif = true;
     bool m_ferme = false;
     // The outer place and size read from the settings file, when the game can take them again.

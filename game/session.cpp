@@ -29,6 +29,7 @@ void TfrmMain::PlacePionCombinaison(int position, int code)
 
 void TfrmMain::EffacePlateau()
 {
+    const Occupation occupation(*this);
     int effaces = 0;
     for (Control *c : enfants(PnlPlateau)) {
         if (c->tag() < 2 || c->tag() > 4 || c->hint() == QLatin1String("0"))
@@ -46,6 +47,7 @@ void TfrmMain::EffacePlateau()
 
 void TfrmMain::DemarrePartie(bool reprise, const IniFile *partieStockee)
 {
+    const Occupation occupation(*this);
     if (!reprise)
         EffacePlateau();
     InitPartie();
@@ -68,17 +70,18 @@ void TfrmMain::DemarrePartie(bool reprise, const IniFile *partieStockee)
     partieEnCours = true;
     actualiseBoutonJouer();
     PnlTour->setCaption(texteTour());
-    const Layout l(mesures, Echelle { coeffX, coeffY });
-    ImageCurseur->setGeometry(l.rectCurseur(tour));
+    const Layout l = layoutCourant();
+    ImageCurseur->setGeometry(rectCurseur(l));
     ImageCurseur->show();
     ImageCurseur->raise();
     TimerCompteur->start();
-    PositionneAscenseur(l.cibleDefilement(ImageCurseur->y()));
+    PositionneAscenseur(cibleDefilement(l));
     m_env.traiteEvenements();
 }
 
 void TfrmMain::FinPartie()
 {
+    const Occupation occupation(*this);
     ImageCache->hide();
     partieEnCours = false;
     actualiseBoutonJouer();
@@ -97,11 +100,12 @@ void TfrmMain::TimerCompteurTimer()
 
 void TfrmMain::EvalueCoup()
 {
-    // The animation lets events run: a second validation arriving meanwhile
-    // must not score this row again nor move on twice.
-    if (m_evaluationEnCours || !partieEnCours)
+    if (!partieEnCours)
         return;
-    m_evaluationEnCours = true;
+    // The key pegs and the climb let events run: the player's input waits
+    // them out (a second validation among it), so a row is scored once and
+    // tour moves on by one.
+    const Occupation occupation(*this);
     const Score s = EvalueRangee(*this);
     AfficheResultat(s.noirs, s.blancs);
     coup.fill(0);
@@ -118,23 +122,14 @@ void TfrmMain::EvalueCoup()
         MessageFinPartie(Suite::Perdu);
         m_env.traiteEvenements();
         break;
-    case Suite::RangeeSuivante: {
+    case Suite::RangeeSuivante:
         ++tour;
         PnlTour->setCaption(texteTour());
-        const Layout l(mesures, Echelle { coeffX, coeffY });
-        for (int haut : l.hautsMontee(ImageCurseur->y())) {
-            ImageCurseur->move(ImageCurseur->x(), haut);
-            PositionneAscenseur(l.cibleDefilementMontee(haut));
-            m_env.attend(10);
-            m_env.traiteEvenements();
-        }
-        ImageCurseur->move(ImageCurseur->x(), l.rectCurseur(tour).y());
+        monteCurseur();
         break;
-    }
     }
     if (PartieTerminee)
         PositionneAscenseur(0);
-    m_evaluationEnCours = false;
 }
 
 void TfrmMain::AfficheResultat(int noirs, int blancs)

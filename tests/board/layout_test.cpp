@@ -94,8 +94,9 @@ TEST_F(ExempleQuatrePions, ScrollsDuringAGameToHalfARowAboveTheCursor)
 TEST_F(ExempleQuatrePions, ClimbsTheCursorInFiveEqualStepsWithTheBoardAlong)
 {
     EXPECT_EQ(m_layout.pasMontee(), 13);
-    const int depart = m_layout.rectCurseur(1).top();
-    const std::array<int, 5> hauts = m_layout.hautsMontee(depart);
+    std::array<int, 5> hauts {};
+    for (int etape = 1; etape <= 5; ++etape)
+        hauts[etape - 1] = m_layout.hautMontee(2, etape);
     EXPECT_EQ(hauts, (std::array<int, 5> { 705, 692, 679, 666, 653 }));
     EXPECT_EQ(m_layout.cibleDefilementMontee(hauts[0]), 705 - 63);
     EXPECT_EQ(m_layout.rectCurseur(2).top(), 655);

@@ -1,0 +1,99 @@
+// Steps that let events run while they animate (a row scored, the cursor
+// climbing, a game starting or ending, the whole-board view): nothing that
+// changes the game may run in their middle.
+#include "board/layout.h"
+#include "game/environment.h"
+#include "game/frmmain.h"
+#include "ui/controls/control.h"
+
+#include <QApplication>
+#include <QMenu>
+
+namespace cq
+{
+
+TfrmMain::Occupation::Occupation(TfrmMain &fenetre)
+    : m_fenetre(fenetre)
+{
+    ++m_fenetre.m_occupe;
+}
+
+TfrmMain::Occupation::~Occupation()
+{
+    if (--m_fenetre.m_occupe == 0 && m_fenetre.m_fermetureDemandee) {
+        // Closed in the middle of a step: the window closes once the player's
+        // action that ran the step is over, with the game as the step left it.
+        m_fenetre.m_fermetureDemandee = false;
+        QMetaObject::invokeMethod(&m_fenetre, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+bool TfrmMain::occupe() const
+{
+    return m_occupe > 0;
+}
+
+bool TfrmMain::eventFilter(QObject *objet, QEvent *event)
+{
+    if (!occupe() || !objet->isWidgetType())
+        return QMainWindow::eventFilter(objet, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        // The thumb and the board picture only scroll: they stay free.
+        return objet != ShapeScrollBar && objet != ImagePlateau;
+    default:
+        return QMainWindow::eventFilter(objet, event);
+    }
+}
+
+void TfrmMain::surAction(QAction *action, void (TfrmMain::*handler)())
+{
+    connect(action, &QAction::triggered, this, [this, handler] {
+        if (!occupe())
+            (this->*handler)();
+    });
+}
+
+Layout TfrmMain::layoutCourant() const
+{
+    return Layout(mesures, Echelle { coeffX, coeffY });
+}
+
+QRect TfrmMain::rectCurseur(const Layout &l) const
+{
+    // Laid out during the climb, the cursor stands where the climb has
+    // taken it, in the new scale.
+    QRect r = l.rectCurseur(tour);
+    if (m_etapeMontee > 0)
+        r.moveTop(l.hautMontee(tour, m_etapeMontee));
+    return r;
+}
+
+int TfrmMain::cibleDefilement(const Layout &l) const
+{
+    const int haut = ImageCurseur->y();
+    return m_etapeMontee > 0 ? l.cibleDefilementMontee(haut) : l.cibleDefilement(haut);
+}
+
+void TfrmMain::monteCurseur()
+{
+    for (m_etapeMontee = 1; m_etapeMontee <= Layout::kEtapesMontee; ++m_etapeMontee) {
+        // Each step in the scale of the moment: a resize may come between two.
+        const Layout l = layoutCourant();
+        ImageCurseur->move(ImageCurseur->x(), rectCurseur(l).top());
+        PositionneAscenseur(cibleDefilement(l));
+        m_env.attend(10);
+        m_env.traiteEvenements();
+    }
+    m_etapeMontee = 0;
+    ImageCurseur->move(ImageCurseur->x(), layoutCourant().rectCurseur(tour).top());
+}
+
+} // namespace cq
