@@ -131,6 +131,23 @@ TEST_F(AnimationWindow, clicksOnTheBoardTheColumnAndThePagesWaitTheScoringOut)
     }
 }
 
+// A button pressed while the row is scored and released afterwards is no click.
+TEST_F(AnimationWindow, aPressDuringTheScoringIsNotCompletedByItsReleaseAfterwards)
+{
+    prepare();
+    Control *options = bouton(3);
+    Control *cellule = piece(QStringLiteral("P23"));
+    valideAvec(kAttenteMontee, [&] {
+        QTest::mousePress(options, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mousePress(cellule, Qt::LeftButton, {}, QPoint(2, 2));
+    });
+    QTest::mouseRelease(options, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(cellule, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(w->PnlOptionsJeu->isHidden());
+    EXPECT_EQ(cellule->hint(), QStringLiteral("0"));
+    verifieRangeeSuivante();
+}
+
 TEST_F(AnimationWindow, menuCommandsWaitTheScoringOut)
 {
     for (const int attente : { kAttenteCles, kAttenteMontee }) {

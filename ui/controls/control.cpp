@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <utility>
 
 namespace cq
 {
@@ -53,11 +54,12 @@ void Control::mousePressEvent(QMouseEvent *event)
 void Control::mouseReleaseEvent(QMouseEvent *event)
 {
     // The pressed control gets the release wherever the pointer is, like a
-    // button held and let go beside it.
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
+    // button held and let go beside it. A release without its press (the
+    // press came while the window let no input in) is no click at all.
+    if (!std::exchange(m_pressed, false))
+        return;
     emit mouseUp(event->button());
-    if (wasPressed && rect().contains(event->position().toPoint()) && event->button() == Qt::LeftButton)
+    if (rect().contains(event->position().toPoint()) && event->button() == Qt::LeftButton)
         emit clicked();
 }
 
