@@ -121,6 +121,7 @@ public:
     void FormClick();
     void SignaleFenetreOuverte();
     void TimerClignoteTimer();
+    void arreteClignotement();
     void ActionPartiesExecute();
     void TraduitControles();
     void TraduitMenu();

@@ -5,6 +5,7 @@
 #include "game/frmmain.h"
 #include "ui/boutons.h"
 #include "ui/controls/control.h"
+#include "ui/panellayout.h"
 #include "ui/sons.h"
 #include "ui/textes.h"
 
@@ -113,12 +114,13 @@ void TfrmMain::FormClick()
 
 void TfrmMain::SignaleFenetreOuverte()
 {
+    arreteClignotement();
     const struct {
         Panel *panel;
         Control *bouton;
         Control *titre;
     } paires[] = {
-        { PnlMessage, ImageBtnAnnuler->isHidden() ? ImageBtnValider : ImageBtnAnnuler, LblTitreMessage },
+        { PnlMessage, messageAvecAnnuler(Situation) ? ImageBtnAnnuler : ImageBtnValider, LblTitreMessage },
         { PnlLanguage, ImageBtnOK4, LblTitreLangage },
         { PnlChoixJeu, ImageBtnOK2, LblTitreChoixJeu },
         { PnlOptionsJeu, ImageBtnOK3, LblTitreOptionsJeu },
@@ -134,6 +136,18 @@ void TfrmMain::SignaleFenetreOuverte()
     Clignotement = 0;
     TimerClignote->start();
     JoueSon(Son::Erreur);
+}
+
+void TfrmMain::arreteClignotement()
+{
+    // A blink that runs may be in its hidden phase: its pair shows again
+    // before another pair or another message takes over, or it stays hidden.
+    if (!TimerClignote->isActive())
+        return;
+    TimerClignote->stop();
+    for (Control *c : { BoutonCour, TitreCour })
+        if (c)
+            c->show();
 }
 
 void TfrmMain::TimerClignoteTimer()

@@ -14,7 +14,6 @@ void TfrmMain::DemandeConfirmation(TypeMessage kind)
         LblTitreMessage->setCaption(QString::fromUtf8(t->titreConfirmation));
         MemoMessage->setCaption(texteConfirmation(indexLangue, kind));
     }
-    ImageBtnAnnuler->show();
     ouvreMessage(kind);
     if (!PnlChoixJeu->isHidden())
         PnlChoixJeu->setEnabled(false);
@@ -28,12 +27,13 @@ void TfrmMain::MessageFinPartie(Suite outcome)
         MemoMessage->setCaption(gagne ? texteGagne(indexLangue, tour, texteCompteur())
                                       : textePerdu(indexLangue, texteCompteur()));
     }
-    ImageBtnAnnuler->hide();
     ouvreMessage(gagne ? TypeMessage::Gagne : TypeMessage::Perdu);
 }
 
 void TfrmMain::ouvreMessage(TypeMessage kind)
 {
+    arreteClignotement();
+    ImageBtnAnnuler->setVisible(messageAvecAnnuler(kind));
     PositionneMessage(kind);
     PnlMessage->show();
     PnlMessage->raise();
@@ -43,7 +43,8 @@ void TfrmMain::ouvreMessage(TypeMessage kind)
 
 void TfrmMain::PositionneMessage(TypeMessage kind)
 {
-    const MiseEnPageMessage m = cq::PositionneMessage(kind, client->size(), !ImageBtnAnnuler->isHidden());
+    // By the kind, not by what shows: a blink may be hiding the cancel button.
+    const MiseEnPageMessage m = cq::PositionneMessage(kind, client->size(), messageAvecAnnuler(kind));
     PnlMessage->setGeometry(m.panneau);
     Image3->setGeometry(0, 0, m.panneau.width(), m.panneau.height());
     LblTitreMessage->setFontHeight(m.policeTitre);

@@ -80,6 +80,12 @@ QRect rectPanneau(Panneau panneau, QSize client)
     return rectPanneau(client, p.fraction, p.rapport);
 }
 
+bool messageAvecAnnuler(TypeMessage situation)
+{
+    return situation == TypeMessage::ChangementJeu || situation == TypeMessage::Abandon
+        || situation == TypeMessage::MeilleuresParties;
+}
+
 MiseEnPageMessage PositionneMessage(TypeMessage situation, QSize client, bool annulerVisible)
 {
     const bool large = messageLarge(situation);

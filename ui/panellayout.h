@@ -30,6 +30,10 @@ struct MiseEnPageMessage {
     QRect valider;
     QRect annuler;
 };
+// The confirmations (change of game, give up, best games) ask with a cancel
+// button beside the confirm button; the end of a game only announces.
+bool messageAvecAnnuler(TypeMessage situation);
+
 // The give-up and lost messages are the wide ones, every other kind takes the
 // taller shape of the change of game and the win.
 MiseEnPageMessage PositionneMessage(TypeMessage situation, QSize client, bool annulerVisible);

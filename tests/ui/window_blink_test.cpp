@@ -1,0 +1,61 @@
+// The blink of an open panel when the player clicks beside it.
+#include "tests/game/windowfixture.h"
+
+namespace cq::test
+{
+
+using BlinkWindow = WindowTest;
+
+// A second click beside the message while its cancel button blinked hidden
+// used to move the blink to the confirm button and leave cancel hidden for good.
+TEST_F(BlinkWindow, bothButtonsAndTheTitleShowAfterAnySequenceOfClicksBesideTheMessage)
+{
+    ouvre();
+    client(600, 800);
+    w->AffichePage(3);
+    valide();
+    for (const auto kind : { TypeMessage::Abandon, TypeMessage::Gagne }) {
+        if (kind == TypeMessage::Abandon)
+            clique(bouton(2));
+        else
+            w->MessageFinPartie(Suite::Gagne);
+        ASSERT_FALSE(w->PnlMessage->isHidden());
+        Control *clignote = kind == TypeMessage::Abandon ? w->ImageBtnAnnuler : w->ImageBtnValider;
+        for (int tic = 0; tic <= 12; ++tic) {
+            SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", second click after tick " << tic);
+            QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+            for (int i = 0; i < tic; ++i)
+                w->TimerClignoteTimer();
+            QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+            EXPECT_EQ(w->BoutonCour, clignote);
+            for (int i = 0; i < 11; ++i)
+                w->TimerClignoteTimer();
+            EXPECT_FALSE(w->TimerClignote->isActive());
+            EXPECT_FALSE(w->ImageBtnValider->isHidden());
+            EXPECT_EQ(w->ImageBtnAnnuler->isHidden(), kind != TypeMessage::Abandon);
+            EXPECT_FALSE(w->LblTitreMessage->isHidden());
+        }
+        clique(w->ImageBtnValider);
+        ASSERT_TRUE(w->PnlMessage->isHidden());
+    }
+}
+
+// A resize while the cancel button blinks hidden keeps the two-button layout.
+TEST_F(BlinkWindow, aResizeDuringTheBlinkLaysTheMessageOutForItsKind)
+{
+    ouvre();
+    client(600, 800);
+    w->AffichePage(3);
+    valide();
+    clique(bouton(2));
+    const QRect valider = w->ImageBtnValider->geometry();
+    QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+    for (int i = 0; i < 11; ++i) {
+        w->TimerClignoteTimer();
+        client(601, 800);
+        client(600, 800);
+        EXPECT_EQ(w->ImageBtnValider->geometry(), valider) << "tick " << i;
+    }
+}
+
+} // namespace cq::test
