@@ -1,8 +1,11 @@
 // Peak resident memory of an empty window against the game showing its
 // largest board, each in a process of its own:
-//   build/bench/window_memory empty; build/bench/window_memory board
+//   build/bench/window_memory empty
+//   build/bench/window_memory board         # a 640 x 1060 client area
+//   build/bench/window_memory board-large   # a 1920 x 1080 client area, the board 1820 pixels wide
 #include "game/frmmain.h"
 #include "tests/game/testenvironment.h"
+#include "ui/controls/control.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,6 +27,28 @@ long picResidentKo()
     return -1;
 }
 
+void montrePlateau(QSize client)
+{
+    cq::test::TestEnvironment env;
+    env.workArea = QRect(QPoint(0, 0), client.grownBy({ 0, 0, 0, 100 }));
+    QFile f(env.cheminIni());
+    if (f.open(QIODevice::WriteOnly))
+        f.write("[Parametres Jeu]\nIndexJeu=6\n");
+    f.close();
+    cq::TfrmMain w(env);
+    w.show();
+    for (int essai = 0; essai < 2 && w.client->size() != client; ++essai) {
+        w.resize(client + (w.size() - w.client->size()));
+        QCoreApplication::sendPostedEvents();
+    }
+    w.AffichePage(3);
+    w.DemarrePartie(false);
+    w.repaint();
+    QCoreApplication::processEvents();
+    std::printf(
+        "board window %dx%d: peak resident %ld kB\n", w.client->width(), w.client->height(), picResidentKo());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -31,18 +56,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool plateau = argc > 1 && std::strcmp(argv[1], "board") == 0;
-    if (plateau) {
-        cq::test::TestEnvironment env;
-        QFile f(env.cheminIni());
-        if (f.open(QIODevice::WriteOnly))
-            f.write("[Parametres Jeu]\nIndexJeu=6\n[Infos Fenetre]\nLeft=0\nTop=0\nWidth=640\nHeight=1080\n");
-        f.close();
-        cq::TfrmMain w(env);
-        w.show();
-        w.AffichePage(3);
-        w.repaint();
-        std::printf("board window: peak resident %ld kB\n", picResidentKo());
+    const char *mode = argc > 1 ? argv[1] : "empty";
+    if (std::strcmp(mode, "board") == 0) {
+        montrePlateau(QSize(640, 1060));
+    } else if (std::strcmp(mode, "board-large") == 0) {
+        montrePlateau(QSize(1920, 1080));
     } else {
         QMainWindow w;
         w.resize(640, 1080);

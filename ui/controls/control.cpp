@@ -87,9 +87,11 @@ void ImageControl::setPicture(const QImage &picture)
 {
     if (!m_source && picture.cacheKey() == m_picture.cacheKey() && !picture.isNull())
         return;
+    m_scaled = QPixmap();
     m_source = nullptr;
     m_key.clear();
     m_picture = picture;
+    marqueOpaque();
     update();
 }
 
@@ -98,8 +100,10 @@ void ImageControl::setPicture(const QString &key, std::function<QImage()> source
     if (key == m_key && !key.isEmpty())
         return;
     m_key = key;
+    m_scaled = QPixmap();
     m_source = std::move(source);
     m_picture = QImage();
+    marqueOpaque();
     update();
 }
 
@@ -112,9 +116,17 @@ const QImage &ImageControl::picture() const
     return m_picture;
 }
 
+void ImageControl::marqueOpaque()
+{
+    // A named picture is not decoded to find out: it is drawn as see-through.
+    const bool opaque = !m_source && !m_picture.isNull() && !m_picture.hasAlphaChannel() && !m_proportional;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque || (color().isValid() && color().alpha() == 255));
+}
+
 void ImageControl::setProportional(bool on)
 {
     m_proportional = on;
+    marqueOpaque();
     update();
 }
 
@@ -126,29 +138,55 @@ QRect ImageControl::targetRect() const
     return QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
 }
 
+void ImageControl::resizeEvent(QResizeEvent *)
+{
+    m_scaled = QPixmap();
+}
+
 void ImageControl::paintEvent(QPaintEvent *event)
 {
     Control::paintEvent(event);
     if (!hasPicture() || width() <= 0 || height() <= 0)
         return;
     const QRect target = targetRect();
+    QPainter p(this);
+    // A picture decoded at the size it is shown at is drawn as it is.
+    if (picture().size() == target.size()) {
+        p.drawImage(target.topLeft(), picture());
+        return;
+    }
+    const QPixmap scaled = scaledPicture(target.size());
+    if (!scaled.isNull())
+        p.drawPixmap(target.topLeft(), scaled);
+}
+
+QPixmap ImageControl::scaledPicture(QSize size)
+{
     // Pictures are scaled once per size and kept: a board of some two hundred
     // pieces repaints from ready pixmaps, never from the large originals.
+    // The shared cache refuses what would fill it (a board on a large screen
+    // is some 25 MiB), and would then scale the picture again at every paint:
+    // a large picture is kept by its control alone, until its size changes.
+    constexpr qint64 kPartageMax = 1 << 20; // bytes
+    const bool partage = qint64(size.width()) * size.height() * 4 <= kPartageMax;
+    if (!partage && m_scaled.size() == size)
+        return m_scaled;
     const QString key = QStringLiteral("cq%1/%2x%3")
                             .arg(m_key.isEmpty() ? QString::number(m_picture.cacheKey()) : m_key)
-                            .arg(target.width())
-                            .arg(target.height());
+                            .arg(size.width())
+                            .arg(size.height());
     QPixmap scaled;
-    if (!QPixmapCache::find(key, &scaled)) {
-        const QImage &original = picture();
-        if (original.isNull())
-            return;
-        scaled = QPixmap::fromImage(
-            original.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (partage && QPixmapCache::find(key, &scaled))
+        return scaled;
+    const QImage &original = picture();
+    if (original.isNull())
+        return {};
+    scaled = QPixmap::fromImage(original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (partage)
         QPixmapCache::insert(key, scaled);
-    }
-    QPainter p(this);
-    p.drawPixmap(target.topLeft(), scaled);
+    else
+        m_scaled = scaled;
+    return scaled;
 }
 
 Panel::Panel(QWidget *parent, const QString &name, int tag)

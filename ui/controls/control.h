@@ -80,11 +80,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QRect targetRect() const;
+    // The picture at the size it is drawn at: shared through the pixmap
+    // cache for the many small pieces, kept by the control for a large one.
+    QPixmap scaledPicture(QSize size);
+    // A picture without transparency stretched over the whole control hides
+    // what lies behind it: nothing there is painted (the board's viewport).
+    void marqueOpaque();
 
     mutable QImage m_picture;
+    QPixmap m_scaled; // a large picture scaled to this control's size
     mutable std::function<QImage()> m_source;
     QString m_key;
     bool m_proportional = false;

@@ -1,0 +1,60 @@
+// The image control: pictures drawn stretched, at any size.
+#include "ui/controls/control.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Left half red, right half blue, and a green band across the bottom tenth.
+QImage tableau(QSize taille, QImage::Format format)
+{
+    QImage image(taille, format);
+    QPainter p(&image);
+    p.fillRect(0, 0, taille.width() / 2, taille.height(), Qt::red);
+    p.fillRect(taille.width() / 2, 0, taille.width() - taille.width() / 2, taille.height(), Qt::blue);
+    p.fillRect(0, taille.height() * 9 / 10, taille.width(), taille.height() / 10, Qt::green);
+    return image;
+}
+
+// A board on a large screen is far beyond what the shared pixmap cache
+// takes: the control keeps it scaled itself, and draws it as it is at the
+// size it was decoded at.
+TEST(ImageControl, ALargePictureIsDrawnRightAtEverySizeWithoutTheSharedCache)
+{
+    QPixmapCache::clear();
+    cq::ImageControl c;
+    c.setPicture(tableau(QSize(1856, 3696), QImage::Format_RGB32));
+    for (const QSize taille : { QSize(1820, 3625), QSize(900, 1792), QSize(1856, 3696) }) {
+        SCOPED_TRACE(testing::Message() << taille.width() << " x " << taille.height());
+        c.resize(taille);
+        for (int fois = 0; fois < 2; ++fois) {
+            const QImage vue = c.grab().toImage();
+            ASSERT_EQ(vue.size(), taille);
+            EXPECT_EQ(QColor(vue.pixel(taille.width() / 4, taille.height() / 2)), QColor(Qt::red));
+            EXPECT_EQ(QColor(vue.pixel(taille.width() * 3 / 4, taille.height() / 2)), QColor(Qt::blue));
+            EXPECT_EQ(QColor(vue.pixel(taille.width() / 2, taille.height() - 3)), QColor(Qt::green));
+        }
+    }
+}
+
+// An opaque picture over the whole control hides its parent there, so the
+// parent is not painted under the board.
+TEST(ImageControl, OnlyAnOpaquePictureFillingTheControlHidesWhatLiesBehind)
+{
+    cq::ImageControl c;
+    c.setPicture(tableau(QSize(40, 40), QImage::Format_RGB32));
+    EXPECT_TRUE(c.testAttribute(Qt::WA_OpaquePaintEvent));
+    c.setProportional(true);
+    EXPECT_FALSE(c.testAttribute(Qt::WA_OpaquePaintEvent));
+    c.setProportional(false);
+    c.setPicture(tableau(QSize(40, 40), QImage::Format_ARGB32_Premultiplied));
+    EXPECT_FALSE(c.testAttribute(Qt::WA_OpaquePaintEvent));
+    c.setPicture(tableau(QSize(40, 40), QImage::Format_RGB32));
+    c.clearPicture();
+    EXPECT_FALSE(c.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+} // namespace
