@@ -4,6 +4,7 @@
 #include "assets/soundoutput.h"
 #include "assets/wavefile.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ TEST(Sounds, EachSoundIsAudibleAndStartsAndEndsWithoutAClick)
         SCOPED_TRACE(s.name);
         const auto sound = cq::decodeWave(cq::sonEmbarque(s.name));
         ASSERT_TRUE(sound.has_value());
+        ASSERT_FALSE(sound->samples.empty());
         const auto [low, high] = std::minmax_element(sound->samples.begin(), sound->samples.end());
         EXPECT_GT(std::max(-int(*low), int(*high)), 4000);
         EXPECT_LT(std::abs(sound->samples.front()), 1500);
@@ -125,14 +127,18 @@ TEST(SoundOutput, UnknownNamesPlayNothing)
 }
 
 // On a machine without audio output this returns at once; with one, after
-// the sound. Either way it comes back.
+// the sound, or at the latest a moment after its length when the output never
+// reports its end. Either way it comes back: the bound is only there to fail
+// a player's game held by a sound, never to time it.
 TEST(SoundOutput, PlayingEverySoundComesBack)
 {
     cq::EmbeddedSoundOutput output;
+    QElapsedTimer chrono;
+    chrono.start();
     for (const QString &name : cq::nomsSons())
         output.JoueSon(name.toLower());
     output.JoueSon("unknown");
-    SUCCEED();
+    EXPECT_LT(chrono.elapsed(), 10000);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace
 
 cq::Mesures mesures(int nbPions, int nbCouleurs)
 {
-    return *cq::DefinitMesures(nbPions, nbCouleurs);
+    return cq::DefinitMesures(nbPions, nbCouleurs).value();
 }
 
 // The board of 4 pegs and 6 colours drawn 435 pixels wide.

@@ -68,7 +68,7 @@ TEST(DefinitMesures, PlacesThePaletteByPegAndColourCount)
     };
     for (const Palette &c : cas) {
         SCOPED_TRACE(testing::Message() << c.nbPions << " pegs, " << c.nbCouleurs << " colours");
-        EXPECT_EQ(cq::DefinitMesures(c.nbPions, c.nbCouleurs)->posXpion1Joueur, c.posXpion1Joueur);
+        EXPECT_EQ(cq::DefinitMesures(c.nbPions, c.nbCouleurs).value().posXpion1Joueur, c.posXpion1Joueur);
     }
 }
 
@@ -78,7 +78,7 @@ TEST(DefinitMesures, KeepsTheCursorEntriesConsistentWithThePegSize)
 {
     for (int nbPions : { 4, 5, 6 }) {
         SCOPED_TRACE(nbPions);
-        const cq::Mesures m = *cq::DefinitMesures(nbPions, 8);
+        const cq::Mesures m = cq::DefinitMesures(nbPions, 8).value();
         EXPECT_EQ(m.posYCurseur, static_cast<int>(m.posYpion1Plateau + m.taillePionsPlateauY / 4.0 + 0.5));
         const int cote = nbPions == 6 ? m.taillePionsPlateauX : m.taillePionsPlateauY;
         EXPECT_EQ(m.tailleCurseur, cote / 2);

@@ -64,7 +64,7 @@ const QMargins kCadre(8, 51, 8, 8);
 
 TEST(FenetreInitiale, FillsTheWorkAreaHeightWithABoardSlightlyTallerThanTheWindow)
 {
-    const cq::FenetreInitiale f = cq::fenetreInitiale(*cq::DefinitMesures(4, 6), kZone, kCadre);
+    const cq::FenetreInitiale f = cq::fenetreInitiale(cq::DefinitMesures(4, 6).value(), kZone, kCadre);
     EXPECT_EQ(f.client, QSize(599, 979));
     EXPECT_EQ(f.vue, QSize(499, 994));
     // (1920 - 615) / 2 = 652.5 goes to 652.
@@ -74,13 +74,13 @@ TEST(FenetreInitiale, FillsTheWorkAreaHeightWithABoardSlightlyTallerThanTheWindo
 TEST(FenetreInitiale, CountsTheWorkAreaBottomFromItsTop)
 {
     const cq::FenetreInitiale f
-        = cq::fenetreInitiale(*cq::DefinitMesures(4, 6), QRect(0, 40, 1920, 1000), kCadre);
+        = cq::fenetreInitiale(cq::DefinitMesures(4, 6).value(), QRect(0, 40, 1920, 1000), kCadre);
     EXPECT_EQ(f.exterieur.height(), 1038);
 }
 
 TEST(VuePlateauEntier, GivesTheWindowTheWidthOfItsCurrentHeight)
 {
-    const cq::VuePlateauEntier v = cq::vuePlateauEntier(*cq::DefinitMesures(4, 6), 979, kZone, kCadre);
+    const cq::VuePlateauEntier v = cq::vuePlateauEntier(cq::DefinitMesures(4, 6).value(), 979, kZone, kCadre);
     // round(978 x 2178 / 4337) = 491, plus the control column.
     EXPECT_EQ(v.client, QSize(591, 979));
     EXPECT_EQ(v.exterieur, QRect(656, 1, 607, 1038));
@@ -93,7 +93,7 @@ TEST(VuePlateauEntier, FitsTheWholeBoardInAWindowOfFullHeight)
     for (int nbPions : { 4, 5, 6 }) {
         for (const QRect &zone : { kZone, QRect(0, 0, 1366, 728), QRect(0, 0, 3840, 2120) }) {
             SCOPED_TRACE(testing::Message() << nbPions << " pegs, work area height " << zone.height());
-            const cq::Mesures m = *cq::DefinitMesures(nbPions, 8);
+            const cq::Mesures m = cq::DefinitMesures(nbPions, 8).value();
             const int hauteurClient = zone.height() - 2 - kCadre.top() - kCadre.bottom();
             const cq::VuePlateauEntier v = cq::vuePlateauEntier(m, hauteurClient, zone, kCadre);
             EXPECT_EQ(v.client.height(), hauteurClient);

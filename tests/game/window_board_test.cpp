@@ -86,7 +86,7 @@ TEST_F(BoardWindow, piecesOfTheSmallestAndTheLargestCategory)
         EXPECT_EQ(compteTag(w->PnlPlateau, 4), c.cles);
         EXPECT_EQ(noms(w->PnlPlateau, 3).size(), c.codes);
         EXPECT_EQ(noms(w->PnlPlateau, 2).last(), QString::fromLatin1(c.derniereCase));
-        EXPECT_NE(piece(QString::fromLatin1(c.derniereCle)), nullptr);
+        EXPECT_NE(trouveParNom(w->PnlPlateau, QString::fromLatin1(c.derniereCle)), nullptr);
         ferme();
     }
     ecritIni("[Parametres Jeu]\nIndexJeu=6\n");

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace cq::test
 {
@@ -53,8 +54,19 @@ protected:
         w->close();
         w.reset();
     }
-    Control *piece(const QString &nom) const { return trouveParNom(w->PnlPlateau, nom); }
-    Control *bouton(int tag) const { return TrouveParTag(w->PnlControles, tag); }
+    // A missing piece or button fails the test there, rather than crashing it
+    // further on.
+    Control *piece(const QString &nom) const { return existe(trouveParNom(w->PnlPlateau, nom), nom); }
+    Control *bouton(int tag) const
+    {
+        return existe(TrouveParTag(w->PnlControles, tag), QStringLiteral("button %1").arg(tag));
+    }
+    static Control *existe(Control *c, const QString &nom)
+    {
+        if (!c)
+            throw std::runtime_error("no control " + nom.toStdString());
+        return c;
+    }
     void clique(QWidget *c, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(c, b, {}, QPoint(2, 2)); }
     // Places a whole try on the current row with the palette and the cells.
     void joue(std::initializer_list<int> couleurs)
