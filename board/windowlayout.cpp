@@ -24,48 +24,60 @@ void TfrmMain::DefinitMesures()
 void TfrmMain::AjustePlateau()
 {
     ScrollBoxPlateau->hide();
-    const QSize cl = client->size();
-    const int largeurVue = std::max(1, cl.width() - kLargeurColonne);
-    ScrollBoxPlateau->setGeometry(0, 0, largeurVue, ScrollBoxPlateau->height());
-    const int hauteur = hauteurPlateau(mesures, largeurVue);
-    PnlPlateau->setGeometry(0, PnlPlateau->y(), largeurVue, hauteur);
-    ImagePlateau->setGeometry(0, 0, largeurVue, hauteur);
-    chargeImagePlateau(largeurVue);
-    const Echelle e = echelle(mesures, ImagePlateau->size());
-    coeffX = e.coeffX;
-    coeffY = e.coeffY;
-    const Layout l(mesures, e);
-
-    const Defilement d = calculeDefilement(cl, largeurVue, hauteur, l.taillePion().height());
-    PnlPionsJoueur->setGeometry(0, d.hautBande, largeurVue, d.hauteurBande);
-    PnlPionsJoueur->setVisible(d.visible);
-    ScrollBoxPlateau->setGeometry(0, 0, largeurVue, d.hauteurVue);
-    ShapeScrollBar->setTag(d.etendue);
-    PnlScrollBar->setVisible(d.visible);
-    if (d.visible) {
-        PnlScrollBar->raise();
-        PnlScrollBar->setGeometry(d.piste);
-        ShapeScrollBar->raise();
-        ShapeScrollBar->setGeometry(d.pouce);
-        if (d.coeffScroll)
-            CoeffScroll = *d.coeffScroll;
-    }
-    const int colonne = largeurColonne(cl.width(), largeurVue, PnlPlateau->width(), d.visible);
-    PnlControles->setGeometry(cl.width() - colonne, 0, colonne, cl.height());
-
-    const QSize marque = l.tailleSelection();
-    ImagePionSelection->resize(marque);
-    ImagePionSelection2->resize(marque);
-    ImageCache->setGeometry(l.rectCache());
-    ImageCurseur->setGeometry(rectCurseur(l));
-    PositionneAscenseur(partieEnCours ? cibleDefilement(l) : hauteur);
-
+    const int largeurVue = std::max(1, client->width() - kLargeurColonne);
+    const Layout l = ajusteImagePlateau(largeurVue);
+    const Defilement d
+        = calculeDefilement(client->size(), largeurVue, PnlPlateau->height(), l.taillePion().height());
+    placeDefilement(d, largeurVue);
+    const int colonne = largeurColonne(client->width(), largeurVue, PnlPlateau->width(), d.visible);
+    PnlControles->setGeometry(client->width() - colonne, 0, colonne, client->height());
+    placeMarquesCacheCurseur(l);
     placePieces(l, d.hauteurBande);
     DimensionneColonne();
     for (Panel *p : { PnlChoixJeu, PnlOptionsJeu, PnlMessage, PnlAProposDe })
         p->raise();
     // The viewport shows again, unless the board page is not the one shown.
     ScrollBoxPlateau->setVisible(!PnlPlateau->isHidden());
+}
+
+Layout TfrmMain::ajusteImagePlateau(int largeurVue)
+{
+    ScrollBoxPlateau->setGeometry(0, 0, largeurVue, ScrollBoxPlateau->height());
+    const int hauteur = hauteurPlateau(mesures, largeurVue);
+    PnlPlateau->setGeometry(0, PnlPlateau->y(), largeurVue, hauteur);
+    ImagePlateau->setGeometry(0, 0, largeurVue, hauteur);
+    chargeImagePlateau(largeurVue);
+    // The scale is read back from the picture's real size.
+    const Echelle e = echelle(mesures, ImagePlateau->size());
+    coeffX = e.coeffX;
+    coeffY = e.coeffY;
+    return Layout(mesures, e);
+}
+
+void TfrmMain::placeDefilement(const Defilement &d, int largeurVue)
+{
+    PnlPionsJoueur->setGeometry(0, d.hautBande, largeurVue, d.hauteurBande);
+    PnlPionsJoueur->setVisible(d.visible);
+    ScrollBoxPlateau->setGeometry(0, 0, largeurVue, d.hauteurVue);
+    ShapeScrollBar->setTag(d.etendue);
+    PnlScrollBar->setVisible(d.visible);
+    if (!d.visible)
+        return;
+    PnlScrollBar->raise();
+    PnlScrollBar->setGeometry(d.piste);
+    ShapeScrollBar->raise();
+    ShapeScrollBar->setGeometry(d.pouce);
+    if (d.coeffScroll)
+        CoeffScroll = *d.coeffScroll;
+}
+
+void TfrmMain::placeMarquesCacheCurseur(const Layout &l)
+{
+    ImagePionSelection->resize(l.tailleSelection());
+    ImagePionSelection2->resize(l.tailleSelection());
+    ImageCache->setGeometry(l.rectCache());
+    ImageCurseur->setGeometry(rectCurseur(l));
+    PositionneAscenseur(partieEnCours ? cibleDefilement(l) : PnlPlateau->height());
 }
 
 void TfrmMain::placePieces(const Layout &l, int hauteurBande)

@@ -50,7 +50,11 @@ void TfrmMain::creeControles()
     creeAccueil();
     creePanneaux();
     creeMessage();
+    creeMinuteries();
+}
 
+void TfrmMain::creeMinuteries()
+{
     TimerCompteur = new QTimer(this);
     TimerCompteur->setInterval(1000);
     connect(TimerCompteur, &QTimer::timeout, this, &TfrmMain::TimerCompteurTimer);
@@ -100,7 +104,11 @@ void TfrmMain::creePlateau()
         [this](Qt::MouseButton, QPoint globalPos) { ImagePlateauMouseDown(globalPos); });
     connect(ImagePlateau, &Control::mouseMoved, this, &TfrmMain::ImagePlateauMouseMove);
     connect(ImagePlateau, &Control::mouseUp, this, [this] { FinDefilement(); });
+    creePiecesFixes();
+}
 
+void TfrmMain::creePiecesFixes()
+{
     ImagePionSelection = new ImageControl(PnlPlateau, QStringLiteral("ImagePionSelection"));
     ImagePionSelection->hide();
     connect(ImagePionSelection, &Control::clicked, this, [this] { PionJoueurClick(ImagePionSelection); });
@@ -109,14 +117,22 @@ void TfrmMain::creePlateau()
     ImageCurseur = new ImageControl(PnlPlateau, QStringLiteral("ImageCurseur"));
     ImageCurseur->hide();
     ChargeImage(ImageCurseur, QStringLiteral("curseur"));
+    creeBande();
+    creeBarre();
+}
 
+void TfrmMain::creeBande()
+{
     PnlPionsJoueur = new Panel(client, QStringLiteral("PnlPionsJoueur"));
     PnlPionsJoueur->setColor(kNoir);
     PnlPionsJoueur->hide();
     ImagePionSelection2 = new ImageControl(PnlPionsJoueur, QStringLiteral("ImagePionSelection2"));
     ImagePionSelection2->hide();
     connect(ImagePionSelection2, &Control::clicked, this, [this] { PionJoueurClick(ImagePionSelection2); });
+}
 
+void TfrmMain::creeBarre()
+{
     PnlScrollBar = new Panel(client, QStringLiteral("PnlScrollBar"));
     PnlScrollBar->setColor(QColor(128, 128, 128));
     PnlScrollBar->hide();
@@ -215,32 +231,32 @@ void TfrmMain::creeMessage()
 
 void TfrmMain::creeMenu()
 {
-    QMenuBar *bar = menuBar();
-    Aide1 = bar->addMenu(QStringLiteral("Aide"));
-    Aide1->setObjectName(QStringLiteral("Aide1"));
+    Aide1 = creeMenuHaut(QStringLiteral("Aide1"), QStringLiteral("Aide"));
     ActionAide = Aide1->addAction(QStringLiteral("Aide"));
     ActionAPropos = Aide1->addAction(QStringLiteral("A propos de CQ Royale"));
-    Affichage1 = bar->addMenu(QStringLiteral("Affichage"));
-    Affichage1->setObjectName(QStringLiteral("Affichage1"));
+    Affichage1 = creeMenuHaut(QStringLiteral("Affichage1"), QStringLiteral("Affichage"));
     ActionAffichPlateauComplet = Affichage1->addAction(QStringLiteral("Afficher le plateau entier"));
     ActionMeilleursScores = Affichage1->addAction(QStringLiteral("Meilleurs Scores"));
     ActionParties = Affichage1->addAction(QStringLiteral("Afficher les meilleurs jeux"));
-    Nouvelleversion1 = bar->addMenu(QStringLiteral("Nouvelle version"));
-    Nouvelleversion1->setObjectName(QStringLiteral("Nouvelleversion1"));
+    Nouvelleversion1 = creeMenuHaut(QStringLiteral("Nouvelleversion1"), QStringLiteral("Nouvelle version"));
     Nouvelleversion1Action = Nouvelleversion1->menuAction();
     Nouvelleversion1Action->setVisible(false);
     ActionTelecharger = Nouvelleversion1->addAction(QStringLiteral("Télécharger la nouvelle version"));
-
-    for (QMenu *menu : { Aide1, Affichage1, Nouvelleversion1 }) {
-        connect(menu, &QMenu::aboutToShow, this, &TfrmMain::MenuClick);
-        // Beside an open panel the help menu drops down with every item
-        // hidden. Qt gives a menu with nothing to show a null size, and a
-        // window once shown at a null size is never put on screen again, even
-        // with its items back: the menu keeps a size of at least one pixel.
-        menu->setMinimumSize(1, 1);
-    }
     surAction(ActionAffichPlateauComplet, &TfrmMain::ActionAffichPlateauCompletExecute);
     surAction(ActionParties, &TfrmMain::ActionPartiesExecute);
+}
+
+QMenu *TfrmMain::creeMenuHaut(const QString &nom, const QString &titre)
+{
+    QMenu *menu = menuBar()->addMenu(titre);
+    menu->setObjectName(nom);
+    connect(menu, &QMenu::aboutToShow, this, &TfrmMain::MenuClick);
+    // Beside an open panel the help menu drops down with every item hidden.
+    // Qt gives a menu with nothing to show a null size, and a window once
+    // shown at a null size is never put on screen again, even with its items
+    // back: the menu keeps a size of at least one pixel.
+    menu->setMinimumSize(1, 1);
+    return menu;
 }
 
 void TfrmMain::brancheBoutonImage(ImageControl *image)

@@ -4,6 +4,8 @@
 #include "board/piece.h"
 #include "game/gamemodel.h"
 #include "game/scoring.h"
+#include "ui/boutons.h"
+#include "ui/panellayout.h"
 #include "ui/sons.h"
 
 #include <QMainWindow>
@@ -24,6 +26,7 @@ class ImageCollection;
 class ImageControl;
 class IniFile;
 class Layout;
+struct Defilement;
 class Panel;
 class ScrollBox;
 
@@ -55,6 +58,9 @@ public:
     void EffacePlateau();
     void TimerCompteurTimer();
     void EvalueCoup();
+    void termineParLesRangees(Suite issue);
+    void nouvellePartie();
+    void montreCurseur();
     // --- steps that cannot be re-entered (game/animation.cpp)
     bool occupe() const;
     void monteCurseur();
@@ -76,6 +82,11 @@ public:
     void DimensionneColonne();
     void chargeImagePlateau(int largeur);
     void placePieces(const Layout &l, int hauteurBande);
+    // The steps of AjustePlateau: the picture and the scale, the strip and
+    // the scroll bar, the marks, the shield and the cursor.
+    Layout ajusteImagePlateau(int largeurVue);
+    void placeDefilement(const Defilement &d, int largeurVue);
+    void placeMarquesCacheCurseur(const Layout &l);
 
     // --- pieces (board/pieces.cpp)
     void ConstruitPlateau();
@@ -115,6 +126,7 @@ public:
     void actualiseBoutonJouer();
     void BtnMouseDown(Control *sender);
     void BtnMouseUp(Control *sender);
+    void boutonJouer(Control *sender);
     void ImageBtnMouseEnter(Control *sender);
     void ImageBtnMouseLeave(Control *sender);
     void MenuClick();
@@ -129,12 +141,15 @@ public:
     // --- home page and panels (ui/navigation.cpp)
     void ImageAccueilMouseDown(Control *sender);
     void ImageAccueilMouseUp(Control *sender);
+    void actionBoutonImage(BoutonImage bouton);
     void ActivePanneaux(bool actif);
     void TraduitAccueil();
     // The pictures the home page shows first, in the current language.
     QStringList imagesAccueil() const;
     void OuvreChoixJeu();
     void positionnePanneau(Panel *panel);
+    Panneau typePanneau(const Panel *panel) const;
+    void placeEnfantsPanneau(Panel *panel, QSize taille);
     void ouvrePanneau(Panel *panel);
     void fermePanneau(Panel *panel);
     void fermeChoixJeu();
@@ -150,6 +165,8 @@ public:
     // --- settings and the saved game (settings/windowsettings.cpp)
     void LitReglages(const IniFile &ini);
     void placeStockee(const QRect &exterieur);
+    // The outer place and size of the window in its normal state.
+    QRect placeNormale();
     void appliquePlaceStockee();
     // The stored game: resumed, or its board put back, or nothing of it when
     // the game could never have written it.
@@ -240,10 +257,15 @@ private:
     void creeControles();
     void creeAccueil();
     void creePlateau();
+    void creePiecesFixes();
+    void creeBande();
+    void creeBarre();
+    void creeMinuteries();
     void creeColonne();
     void creePanneaux();
     void creeMessage();
     void creeMenu();
+    QMenu *creeMenuHaut(const QString &nom, const QString &titre);
     Panel *creePanneauFenetre(const QString &name, Panel *&titre, const QString &titreName, ImageControl *&ok,
         const QString &okName, int okTag);
     void brancheBoutonImage(ImageControl *image);

@@ -53,30 +53,38 @@ void TfrmMain::DemarrePartie(bool reprise, const IniFile *partieStockee)
     InitPartie();
     ImageCache->raise();
     ImageCache->show();
-    if (reprise) {
-        if (partieStockee)
-            RestaurePartie(*partieStockee);
+    if (reprise && partieStockee)
+        RestaurePartie(*partieStockee);
+    if (reprise)
         AffichePage(3);
-    } else {
-        GenereCombinaison(
-            *this, m_env.hasard(), [this](int position, int code) { PlacePionCombinaison(position, code); });
-        tour = 1;
-        DateDebut = enJours(m_env.maintenant());
-        // The clock's panel keeps the last game's time until the first tick,
-        // but a game closed before that tick must not be stored with it.
-        DateDiff = 0;
-    }
+    else
+        nouvellePartie();
     PartieTerminee = false;
     partieEnCours = true;
     actualiseBoutonJouer();
     PnlTour->setCaption(texteTour());
-    const Layout l = layoutCourant();
-    ImageCurseur->setGeometry(rectCurseur(l));
+    montreCurseur();
+    TimerCompteur->start();
+    PositionneAscenseur(cibleDefilement(layoutCourant()));
+    m_env.traiteEvenements();
+}
+
+void TfrmMain::nouvellePartie()
+{
+    GenereCombinaison(
+        *this, m_env.hasard(), [this](int position, int code) { PlacePionCombinaison(position, code); });
+    tour = 1;
+    DateDebut = enJours(m_env.maintenant());
+    // The clock's panel keeps the last game's time until the first tick, but
+    // a game closed before that tick must not be stored with it.
+    DateDiff = 0;
+}
+
+void TfrmMain::montreCurseur()
+{
+    ImageCurseur->setGeometry(rectCurseur(layoutCourant()));
     ImageCurseur->show();
     ImageCurseur->raise();
-    TimerCompteur->start();
-    PositionneAscenseur(cibleDefilement(l));
-    m_env.traiteEvenements();
 }
 
 void TfrmMain::FinPartie()
@@ -109,27 +117,24 @@ void TfrmMain::EvalueCoup()
     const Score s = EvalueRangee(*this);
     AfficheResultat(s.noirs, s.blancs);
     coup.fill(0);
-    switch (SuiteApres(*this, s)) {
-    case Suite::Gagne:
-        PartieTerminee = true;
-        FinPartie();
-        MessageFinPartie(Suite::Gagne);
-        m_env.traiteEvenements();
-        break;
-    case Suite::Perdu:
-        FinPartie();
-        PartieTerminee = true;
-        MessageFinPartie(Suite::Perdu);
-        m_env.traiteEvenements();
-        break;
-    case Suite::RangeeSuivante:
+    const Suite suite = SuiteApres(*this, s);
+    if (suite == Suite::RangeeSuivante) {
         ++tour;
         PnlTour->setCaption(texteTour());
         monteCurseur();
-        break;
+        return;
     }
-    if (PartieTerminee)
-        PositionneAscenseur(0);
+    termineParLesRangees(suite);
+}
+
+void TfrmMain::termineParLesRangees(Suite issue)
+{
+    PartieTerminee = true;
+    FinPartie();
+    MessageFinPartie(issue);
+    m_env.traiteEvenements();
+    // The revealed code lies at the board's top.
+    PositionneAscenseur(0);
 }
 
 void TfrmMain::AfficheResultat(int noirs, int blancs)

@@ -62,15 +62,11 @@ void TfrmMain::EcritReglages(IniFile &ini)
     s.sansSon = sansSon;
     s.PionsLuxe = PionsLuxe;
     s.PleinEcran = isMaximized();
-    // The place stored is the normal one, even for a maximised window; nothing
-    // is laid out any more while it is taken.
-    m_redimensionnementActif = false;
-    const QMargins m = margesFenetre();
-    const QRect normale = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
-    s.left = normale.left() - m.left();
-    s.top = normale.top() - m.top();
-    s.width = normale.width() + m.left() + m.right();
-    s.height = normale.height() + m.top() + m.bottom();
+    const QRect place = placeNormale();
+    s.left = place.left();
+    s.top = place.top();
+    s.width = place.width();
+    s.height = place.height();
     const bool plateauEntier = PlateauEntierX == s.width && PlateauEntierY == s.height;
     s.PlateauEntierX = plateauEntier ? PlateauEntierX : 0;
     s.PlateauEntierY = plateauEntier ? PlateauEntierY : 0;
@@ -91,6 +87,15 @@ void TfrmMain::reprendPartieStockee(const IniFile &ini)
     } else {
         RestaurePartie(ini);
     }
+}
+
+QRect TfrmMain::placeNormale()
+{
+    // The place stored is the normal one, even for a maximised window; nothing
+    // is laid out any more while it is taken.
+    m_redimensionnementActif = false;
+    const QRect normale = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
+    return normale.marginsAdded(margesFenetre());
 }
 
 void TfrmMain::RestaurePartie(const IniFile &ini)

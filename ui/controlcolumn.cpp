@@ -54,34 +54,25 @@ void TfrmMain::BtnMouseUp(Control *sender)
     ChargeImage(sender, imageBoutonColonne(bouton, partieEnCours, false));
     switch (bouton) {
     case BoutonColonne::Valider:
-        if (partieEnCours)
-            EvalueCoup();
-        else
-            DemarrePartie(false);
-        break;
+        return partieEnCours ? EvalueCoup() : DemarrePartie(false);
     case BoutonColonne::Jouer:
-        if (partieEnCours) {
-            Bouton = sender;
-            DemandeConfirmation(TypeMessage::Abandon);
-        } else {
-            DemarrePartie(false);
-        }
-        break;
+        return boutonJouer(sender);
     case BoutonColonne::Options:
-        positionnePanneau(PnlOptionsJeu);
-        PnlOptionsJeu->show();
-        ActivePanneaux(false);
-        break;
+        return ouvrePanneau(PnlOptionsJeu);
     case BoutonColonne::Taille:
-        if (partieEnCours)
-            DemandeConfirmation(TypeMessage::ChangementJeu);
-        else
-            OuvreChoixJeu();
-        break;
+        return partieEnCours ? DemandeConfirmation(TypeMessage::ChangementJeu) : OuvreChoixJeu();
     case BoutonColonne::Quitter:
-        AffichePage(1);
-        break;
+        return AffichePage(1);
     }
+}
+
+void TfrmMain::boutonJouer(Control *sender)
+{
+    if (!partieEnCours)
+        return DemarrePartie(false);
+    // The button keeps its stop picture while the question is open.
+    Bouton = sender;
+    DemandeConfirmation(TypeMessage::Abandon);
 }
 
 void TfrmMain::ImageBtnMouseEnter(Control *sender)

@@ -26,39 +26,37 @@ void TfrmMain::ImageAccueilMouseUp(Control *sender)
     const QString image = imageBoutonImage(tag, PrefixeLangue, false);
     if (!image.isEmpty())
         ChargeImage(sender, image);
-    switch (BoutonImage(tag)) {
+    actionBoutonImage(BoutonImage(tag));
+}
+
+void TfrmMain::actionBoutonImage(BoutonImage bouton)
+{
+    switch (bouton) {
     case BoutonImage::Aide:
         AidePendantJeu = false;
-        break;
+        return;
     case BoutonImage::Langue:
-        ouvrePanneau(PnlLanguage);
-        break;
+        return ouvrePanneau(PnlLanguage);
     case BoutonImage::Jouer:
-        AffichePage(3);
-        break;
+        return AffichePage(3);
     case BoutonImage::Quitter:
         close();
-        break;
+        return;
     case BoutonImage::OkAide:
         if (AidePendantJeu)
             AffichePage(3);
-        break;
+        return;
     case BoutonImage::OkChoixJeu:
-        fermeChoixJeu();
-        break;
+        return fermeChoixJeu();
     case BoutonImage::OkOptions:
-        fermePanneau(PnlOptionsJeu);
-        break;
+        return fermePanneau(PnlOptionsJeu);
     case BoutonImage::OkLangue:
-        fermePanneau(PnlLanguage);
-        break;
+        return fermePanneau(PnlLanguage);
     case BoutonImage::Valider:
     case BoutonImage::Annuler:
-        fermeMessage(BoutonImage(tag) == BoutonImage::Valider);
-        break;
+        return fermeMessage(bouton == BoutonImage::Valider);
     case BoutonImage::OkAPropos:
-        fermePanneau(PnlAProposDe);
-        break;
+        return fermePanneau(PnlAProposDe);
     }
 }
 
@@ -142,18 +140,28 @@ void TfrmMain::OuvreChoixJeu()
     ActivePanneaux(false);
 }
 
+Panneau TfrmMain::typePanneau(const Panel *panel) const
+{
+    if (panel == PnlLanguage)
+        return Panneau::Langue;
+    if (panel == PnlOptionsJeu)
+        return Panneau::OptionsJeu;
+    if (panel == PnlAProposDe)
+        return Panneau::APropos;
+    return Panneau::ChoixJeu;
+}
+
 void TfrmMain::positionnePanneau(Panel *panel)
 {
-    Panneau type = Panneau::ChoixJeu;
-    if (panel == PnlLanguage)
-        type = Panneau::Langue;
-    else if (panel == PnlOptionsJeu)
-        type = Panneau::OptionsJeu;
-    else if (panel == PnlAProposDe)
-        type = Panneau::APropos;
-    const QRect r = rectPanneau(type, client->size());
+    const QRect r = rectPanneau(typePanneau(panel), client->size());
     panel->setGeometry(r);
     panel->raise();
+    placeEnfantsPanneau(panel, r.size());
+}
+
+void TfrmMain::placeEnfantsPanneau(Panel *panel, QSize taille)
+{
+    const QRect r(QPoint(0, 0), taille);
     const QList<Control *> list = enfants(panel);
     // The background picture fills the panel; the title runs across its top,
     // the OK button stands centred at its foot.
