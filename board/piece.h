@@ -29,6 +29,12 @@ std::optional<Piece> LitNomPiece(QStringView nom);
 // The integer tag the pieces carry: 1 palette pegs, 2 cells, 3 code cells, 4 key pegs.
 int TagPiece(RolePiece role);
 
+// A palette peg, on the board or in the strip; every other piece shows a cell of the game.
+inline bool estPalette(RolePiece role)
+{
+    return role == RolePiece::Palette || role == RolePiece::PaletteBande;
+}
+
 // The code the model holds for a cell, a code cell or a key peg; the try of
 // the current row of a running game comes from coup. Nothing for palette pegs.
 std::optional<int> CodeDuModele(const GameModel &m, const Piece &piece);

@@ -25,7 +25,7 @@ void TfrmMain::SelectionneCouleur(Control *sender)
         return;
     }
     const auto pion = LitNomPiece(sender->name());
-    if (!pion || TagPiece(pion->role) != 1)
+    if (!pion || !estPalette(pion->role))
         return;
     placeMarques(*pion, sender);
     ImagePionSelection->hide();
@@ -58,7 +58,7 @@ Control *TfrmMain::TrouvePionCouleur(const QWidget *panel, int couleurCherchee) 
     const QList<Control *> list = enfants(panel);
     for (auto it = list.crbegin(); it != list.crend(); ++it) {
         const auto p = LitNomPiece((*it)->name());
-        if (p && TagPiece(p->role) == 1 && p->colonne == couleurCherchee)
+        if (p && estPalette(p->role) && p->colonne == couleurCherchee)
             return *it;
     }
     return nullptr;
@@ -118,7 +118,7 @@ void TfrmMain::centreMarqueSurCouleur(QWidget *palette)
 {
     for (Control *c : enfants(palette)) {
         const auto p = LitNomPiece(c->name());
-        if (!p || TagPiece(p->role) != 1 || p->colonne != couleur)
+        if (!p || !estPalette(p->role) || p->colonne != couleur)
             continue;
         ImageControl *marque = marqueDe(p->role);
         marque->move(centreSur(c->geometry(), marque->size()));

@@ -91,7 +91,7 @@ void TfrmMain::placePieces(const Layout &l, int hauteurBande)
             if (!p)
                 continue;
             c->setGeometry(l.rectPiece(*p, hauteurBande));
-            if (TagPiece(p->role) == 1 && p->colonne == couleur)
+            if (estPalette(p->role) && p->colonne == couleur)
                 marqueDe(p->role)->move(centreSur(c->geometry(), marque));
         }
     }

@@ -32,7 +32,8 @@ void TfrmMain::EffacePlateau()
     const Occupation occupation(*this);
     int effaces = 0;
     for (Control *c : enfants(PnlPlateau)) {
-        if (c->tag() < 2 || c->tag() > 4 || c->hint() == QLatin1String("0"))
+        const auto p = LitNomPiece(c->name());
+        if (!p || estPalette(p->role) || c->hint() == QLatin1String("0"))
             continue;
         if (auto *image = qobject_cast<ImageControl *>(c))
             image->clearPicture();
