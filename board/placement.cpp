@@ -8,6 +8,7 @@ namespace cq
 
 void TfrmMain::PionJoueurClick(Control *sender)
 {
+    const Occupation occupation(*this);
     if (!partieEnCours)
         DemarrePartie(false);
     SelectionneCouleur(sender);
@@ -77,6 +78,7 @@ void TfrmMain::MemoriseCoup(Control *cell)
 
 void TfrmMain::PionPlateauClick(Control *sender, Qt::MouseButton button)
 {
+    const Occupation occupation(*this);
     if (!partieEnCours || !sender)
         return;
     const auto cellule = LitNomPiece(sender->name());

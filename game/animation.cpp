@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <utility>
 
 namespace cq
 {
@@ -20,12 +21,12 @@ TfrmMain::Occupation::Occupation(TfrmMain &fenetre)
 
 TfrmMain::Occupation::~Occupation()
 {
-    if (--m_fenetre.m_occupe == 0 && m_fenetre.m_fermetureDemandee) {
-        // Closed in the middle of a step: the window closes once the player's
-        // action that ran the step is over, with the game as the step left it.
-        m_fenetre.m_fermetureDemandee = false;
-        QMetaObject::invokeMethod(&m_fenetre, &QWidget::close, Qt::QueuedConnection);
-    }
+    // Closed in the middle of a step: the window closes once the player's
+    // action that ran the step is over, with the game as the step left it;
+    // at once, since a stop signal also ends the event loop that would run
+    // anything queued.
+    if (--m_fenetre.m_occupe == 0 && std::exchange(m_fenetre.m_fermetureDemandee, false))
+        m_fenetre.close();
 }
 
 bool TfrmMain::occupe() const
@@ -35,7 +36,8 @@ bool TfrmMain::occupe() const
 
 bool TfrmMain::eventFilter(QObject *objet, QEvent *event)
 {
-    if (!occupe() || !objet->isWidgetType())
+    // Only this window's input waits: a dialog of its own stays free.
+    if (!occupe() || !objet->isWidgetType() || static_cast<QWidget *>(objet)->window() != this)
         return QMainWindow::eventFilter(objet, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -56,8 +58,10 @@ bool TfrmMain::eventFilter(QObject *objet, QEvent *event)
 void TfrmMain::surAction(QAction *action, void (TfrmMain::*handler)())
 {
     connect(action, &QAction::triggered, this, [this, handler] {
-        if (!occupe())
-            (this->*handler)();
+        if (occupe())
+            return;
+        const Occupation occupation(*this);
+        (this->*handler)();
     });
 }
 

@@ -239,7 +239,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    // Held while a step lets events run: the player's input waits it out.
+    // Held while the player's action or a step of it runs: input that comes
+    // meanwhile, through a wait that lets events run, waits it out, and a
+    // close waits for its end.
     class Occupation
     {
     public:

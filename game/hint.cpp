@@ -189,7 +189,7 @@ namespace
 std::vector<Answer> ValidatedAnswers(const GameModel &m)
 {
     std::vector<Answer> out;
-    const int n = std::clamp(m.nbPions, 0, kMaxPions);
+    const int n = pionsBornes(m.nbPions);
     for (int r = 1; r < m.tour && r <= kMaxRangees; ++r) {
         const auto cellules = m.partie[r].begin() + 1;
         Answer a;

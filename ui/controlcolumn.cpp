@@ -50,6 +50,7 @@ void TfrmMain::BtnMouseDown(Control *sender)
 
 void TfrmMain::BtnMouseUp(Control *sender)
 {
+    const Occupation occupation(*this);
     const auto bouton = BoutonColonne(sender->tag());
     ChargeImage(sender, imageBoutonColonne(bouton, partieEnCours, false));
     switch (bouton) {

@@ -22,6 +22,7 @@ void TfrmMain::ImageAccueilMouseDown(Control *sender)
 
 void TfrmMain::ImageAccueilMouseUp(Control *sender)
 {
+    const Occupation occupation(*this);
     const int tag = sender->tag();
     const QString image = imageBoutonImage(tag, PrefixeLangue, false);
     if (!image.isEmpty())

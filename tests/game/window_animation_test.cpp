@@ -199,7 +199,6 @@ TEST_F(AnimationWindow, aCloseDuringTheScoringStoresTheRowWhole)
         prepare();
         valideAvec(attente, [&] { w->close(); });
         verifieRangeeSuivante();
-        QCoreApplication::sendPostedEvents();
         EXPECT_FALSE(w->isVisible());
         const QByteArray ini = litIni();
         EXPECT_TRUE(ini.contains("Partie en cours=1\nTour=2\n"));
@@ -229,7 +228,6 @@ TEST_F(AnimationWindow, aGiveUpDuringAWinningRowLeavesTheWinAnnounced)
     EXPECT_EQ(w->Situation, TypeMessage::Gagne);
     EXPECT_FALSE(w->PnlMessage->isHidden());
     verifieCoherent();
-    QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(litIni().contains("Partie en cours=0\nTour=1\n"));
 }
