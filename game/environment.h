@@ -43,6 +43,9 @@ public:
     // The score server's base address, without a trailing slash: requests
     // append "/cqroyale/..." to it.
     virtual QUrl adresseServeur() const = 0;
+    // Hands an address to the system: a "mailto:" to the mail program, a web
+    // page to the browser. A failure is the system's business: nothing is shown.
+    virtual void ouvreUrl(const QUrl &adresse) = 0;
     // A wait during which painting, the clock and input go on.
     virtual void attend(int millisecondes) = 0;
     // Lets pending user-interface events run.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -57,6 +58,11 @@ QString SystemEnvironment::langueSysteme() const
 {
     // "fr_CA" -> "FR": the two letters of the language, whatever the country.
     return QLocale::system().name().left(2).toUpper();
+}
+
+void SystemEnvironment::ouvreUrl(const QUrl &adresse)
+{
+    QDesktopServices::openUrl(adresse);
 }
 
 QUrl SystemEnvironment::adresseServeur() const

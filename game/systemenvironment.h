@@ -21,6 +21,7 @@ public:
     QList<Ecran> ecrans() const override;
     QString langueSysteme() const override;
     QUrl adresseServeur() const override;
+    void ouvreUrl(const QUrl &adresse) override;
     void attend(int millisecondes) override;
     void traiteEvenements() override;
 

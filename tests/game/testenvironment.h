@@ -76,7 +76,8 @@ public:
     SoundOutput &sons() override { return sons_; }
     QList<Ecran> ecrans() const override { return { { workArea, workArea, 1.0 } }; }
     QString langueSysteme() const override { return langue; }
-    QUrl adresseServeur() const override { return QUrl(QStringLiteral("http://127.0.0.1:1")); }
+    QUrl adresseServeur() const override { return serveur; }
+    void ouvreUrl(const QUrl &adresse) override { urlsOuvertes.push_back(adresse); }
     void attend(int ms) override
     {
         horloge = horloge.addMSecs(ms);
@@ -96,6 +97,9 @@ public:
     QRect workArea = QRect(0, 0, 1280, 1024);
     QString langue = QStringLiteral("EN");
     std::function<void()> pendantAttente;
+    QUrl serveur = QUrl(QStringLiteral("http://127.0.0.1:1"));
+    // What the game handed to the system's mail program or browser.
+    std::vector<QUrl> urlsOuvertes;
 };
 
 } // namespace cq::test
