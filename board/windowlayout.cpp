@@ -136,13 +136,20 @@ void TfrmMain::FormResize()
         AjusteAccueil();
         AjusteAideAccueil();
     }
+    if (!PnlLanguage->isHidden())
+        AjusteChoixLangue();
     if (!PnlPlateau->isHidden() && !ScrollBoxPlateau->isHidden() && !PnlControles->isHidden())
         AjustePlateau();
+    if (!PnlChoixJeu->isHidden())
+        AjusteChoixJeu();
+    if (!PnlOptionsJeu->isHidden())
+        AjusteOptionsJeu();
+    if (!PnlAProposDe->isHidden())
+        AjusteAPropos();
     if (!PnlMessage->isHidden())
         PositionneMessage(Situation);
-    for (Panel *p : { PnlChoixJeu, PnlOptionsJeu, PnlLanguage, PnlAProposDe })
-        if (!p->isHidden())
-            positionnePanneau(p);
+    // The language panel, shown or not, always fits the window.
+    AjusteChoixLangue();
 }
 
 void TfrmMain::AffichePage(int page)
@@ -173,14 +180,6 @@ void TfrmMain::AjusteAccueil()
     for (int i = 0; i < 4; ++i)
         boutons[i]->setGeometry(rects[std::size_t(i)]);
     PnlScrollBar->hide();
-}
-
-void TfrmMain::AjusteAideAccueil()
-{
-    // The title picture: centred across the page under a margin, 100 pixels high.
-    const int x = std::min(client->width(), client->height());
-    const int b = arrondi(x / 20.0);
-    ImageAccueilTitre->setGeometry(b, b, std::max(1, PnlAccueil->width() - 2 * b), 100);
 }
 
 QMargins TfrmMain::margesFenetre() const

@@ -40,6 +40,8 @@ public:
     int largeurEcranMax() const;
     // The two upper-case letters of the user's language ("FR", "EN", ...).
     virtual QString langueSysteme() const = 0;
+    // A date as the player's own short date format writes it.
+    virtual QString dateCourte(const QDate &date) const = 0;
     // The score server's base address, without a trailing slash: requests
     // append "/cqroyale/..." to it.
     virtual QUrl adresseServeur() const = 0;

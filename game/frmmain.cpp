@@ -88,6 +88,7 @@ void TfrmMain::creeAccueil()
         b.image = new ImageControl(PnlAccueil, QString::fromLatin1(b.name), tag++);
         brancheBoutonImage(b.image);
     }
+    creeAide();
 }
 
 void TfrmMain::creePlateau()
@@ -171,62 +172,67 @@ void TfrmMain::creeColonne()
     }
 }
 
-Panel *TfrmMain::creePanneauFenetre(const QString &name, Panel *&titre, const QString &titreName,
-    ImageControl *&ok, const QString &okName, int okTag)
+Panel *TfrmMain::creePanneauFenetre(const QString &name, ImageControl *&fond, const QString &fondName,
+    int fondTag, Panel *&titre, const QString &titreName)
 {
     auto *panel = new Panel(client, name);
     panel->setColor(kGris);
     panel->hide();
-    auto *fond = new ImageControl(panel, QStringLiteral("ImageFond") + name, -1);
+    // A press on the background sounds like any picture button's.
+    fond = new ImageControl(panel, fondName, fondTag);
     ChargeImage(fond, QStringLiteral("fond_panneau"));
     brancheBoutonImage(fond);
     titre = new Panel(panel, titreName);
     titre->setColor(kNoir);
     titre->setBold(true);
-    if (!okName.isEmpty()) {
-        ok = new ImageControl(panel, okName, okTag);
-        ok->setProportional(true);
-        ChargeImage(ok, imageBoutonImage(okTag, PrefixeLangue, false));
-        brancheBoutonImage(ok);
-    }
     return panel;
+}
+
+ImageControl *TfrmMain::creeBoutonPanneau(Panel *panel, const QString &name, BoutonImage tag)
+{
+    auto *bouton = new ImageControl(panel, name, int(tag));
+    bouton->setProportional(true);
+    ChargeImage(bouton, imageBoutonImage(bouton->tag(), PrefixeLangue, false));
+    brancheBoutonImage(bouton);
+    return bouton;
+}
+
+ImageControl *TfrmMain::creeCoche(Panel *panel, const QString &name, int tag)
+{
+    // The single check marks answer a press like the picture buttons: a sound, nothing else.
+    auto *coche = new ImageControl(panel, name, tag);
+    coche->setProportional(true);
+    brancheBoutonImage(coche);
+    return coche;
 }
 
 void TfrmMain::creePanneaux()
 {
-    PnlChoixJeu = creePanneauFenetre(QStringLiteral("PnlChoixJeu"), LblTitreChoixJeu,
-        QStringLiteral("LblTitreChoixJeu"), ImageBtnOK2, QStringLiteral("ImageBtnOK2"),
-        int(BoutonImage::OkChoixJeu));
-    PnlOptionsJeu = creePanneauFenetre(QStringLiteral("PnlOptionsJeu"), LblTitreOptionsJeu,
-        QStringLiteral("LblTitreOptionsJeu"), ImageBtnOK3, QStringLiteral("ImageBtnOK3"),
-        int(BoutonImage::OkOptions));
-    PnlLanguage = creePanneauFenetre(QStringLiteral("PnlLanguage"), LblTitreLangage,
-        QStringLiteral("LblTitreLangage"), ImageBtnOK4, QStringLiteral("ImageBtnOK4"),
-        int(BoutonImage::OkLangue));
-    PnlAProposDe = creePanneauFenetre(QStringLiteral("PnlAProposDe"), LblTitreAProposDe,
-        QStringLiteral("LblTitreAProposDe"), ImageBtnOK5, QStringLiteral("ImageBtnOK5"),
-        int(BoutonImage::OkAPropos));
+    PnlChoixJeu = creePanneauFenetre(QStringLiteral("PnlChoixJeu"), Image1, QStringLiteral("Image1"), 100,
+        LblTitreChoixJeu, QStringLiteral("LblTitreChoixJeu"));
+    ImageBtnOK2 = creeBoutonPanneau(PnlChoixJeu, QStringLiteral("ImageBtnOK2"), BoutonImage::OkChoixJeu);
+    ImageCocheChoixJeu = creeCoche(PnlChoixJeu, QStringLiteral("ImageCocheChoixJeu"), 100);
+    PnlOptionsJeu = creePanneauFenetre(QStringLiteral("PnlOptionsJeu"), ImageFond2,
+        QStringLiteral("ImageFond2"), -1, LblTitreOptionsJeu, QStringLiteral("LblTitreOptionsJeu"));
+    ImageBtnOK3 = creeBoutonPanneau(PnlOptionsJeu, QStringLiteral("ImageBtnOK3"), BoutonImage::OkOptions);
+    PnlLanguage = creePanneauFenetre(QStringLiteral("PnlLanguage"), Image2, QStringLiteral("Image2"), -1,
+        LblTitreLangage, QStringLiteral("LblTitreLangage"));
+    ImageBtnOK4 = creeBoutonPanneau(PnlLanguage, QStringLiteral("ImageBtnOK4"), BoutonImage::OkLangue);
+    ImageCocheLangage = creeCoche(PnlLanguage, QStringLiteral("ImageCocheLangage"), -1);
+    PnlAProposDe = creePanneauFenetre(QStringLiteral("PnlAProposDe"), ImageFond3,
+        QStringLiteral("ImageFond3"), -1, LblTitreAProposDe, QStringLiteral("LblTitreAProposDe"));
+    creeAPropos();
+    ImageBtnOK5 = creeBoutonPanneau(PnlAProposDe, QStringLiteral("ImageBtnOK5"), BoutonImage::OkAPropos);
 }
 
 void TfrmMain::creeMessage()
 {
-    ImageControl *aucun = nullptr;
-    PnlMessage = creePanneauFenetre(QStringLiteral("PnlMessage"), LblTitreMessage,
-        QStringLiteral("LblTitreMessage"), aucun, QString(), 0);
-    Image3 = qobject_cast<ImageControl *>(enfants(PnlMessage).first());
-    Image3->setObjectName(QStringLiteral("Image3"));
+    PnlMessage = creePanneauFenetre(QStringLiteral("PnlMessage"), Image3, QStringLiteral("Image3"), -1,
+        LblTitreMessage, QStringLiteral("LblTitreMessage"));
     MemoMessage = new Panel(PnlMessage, QStringLiteral("MemoMessage"));
     MemoMessage->setEnabled(false);
-    ImageBtnValider
-        = new ImageControl(PnlMessage, QStringLiteral("ImageBtnValider"), int(BoutonImage::Valider));
-    ImageBtnValider->setProportional(true);
-    ChargeImage(ImageBtnValider, imageBoutonImage(ImageBtnValider->tag(), PrefixeLangue, false));
-    brancheBoutonImage(ImageBtnValider);
-    ImageBtnAnnuler
-        = new ImageControl(PnlMessage, QStringLiteral("ImageBtnAnnuler"), int(BoutonImage::Annuler));
-    ImageBtnAnnuler->setProportional(true);
-    ChargeImage(ImageBtnAnnuler, imageBoutonImage(ImageBtnAnnuler->tag(), PrefixeLangue, false));
-    brancheBoutonImage(ImageBtnAnnuler);
+    ImageBtnValider = creeBoutonPanneau(PnlMessage, QStringLiteral("ImageBtnValider"), BoutonImage::Valider);
+    ImageBtnAnnuler = creeBoutonPanneau(PnlMessage, QStringLiteral("ImageBtnAnnuler"), BoutonImage::Annuler);
 }
 
 void TfrmMain::creeMenu()
@@ -242,6 +248,8 @@ void TfrmMain::creeMenu()
     Nouvelleversion1Action = Nouvelleversion1->menuAction();
     Nouvelleversion1Action->setVisible(false);
     ActionTelecharger = Nouvelleversion1->addAction(QStringLiteral("Télécharger la nouvelle version"));
+    surAction(ActionAide, &TfrmMain::ActionAideExecute);
+    surAction(ActionAPropos, &TfrmMain::ActionAProposExecute);
     surAction(ActionAffichPlateauComplet, &TfrmMain::ActionAffichPlateauCompletExecute);
     surAction(ActionParties, &TfrmMain::ActionPartiesExecute);
 }

@@ -25,8 +25,10 @@ class Environment;
 class ImageCollection;
 class ImageControl;
 class IniFile;
+class Label;
 class Layout;
 struct Defilement;
+class Memo;
 class Panel;
 class ScrollBox;
 
@@ -77,7 +79,6 @@ public:
     void FormResize();
     void AffichePage(int page);
     void AjusteAccueil();
-    void AjusteAideAccueil();
     void TailleDePremierDemarrage();
     void DimensionneColonne();
     void chargeImagePlateau(int largeur);
@@ -147,13 +148,37 @@ public:
     // The pictures the home page shows first, in the current language.
     QStringList imagesAccueil() const;
     void OuvreChoixJeu();
-    void positionnePanneau(Panel *panel);
-    Panneau typePanneau(const Panel *panel) const;
-    void placeEnfantsPanneau(Panel *panel, QSize taille);
-    void ouvrePanneau(Panel *panel);
+    // Opening a panel window: laid out, shown above the page, the page blocked.
+    void ouvrePanneau(Panel *panel, void (TfrmMain::*ajuste)());
     void fermePanneau(Panel *panel);
     void fermeChoixJeu();
     void fermeMessage(bool valide);
+
+    // --- the choice panels: language, game choice, options (ui/choicepanels.cpp)
+    void CreerChoixLangue();
+    void CreerChoixJeu();
+    void CreerOptionsJeu();
+    void AjusteChoixLangue();
+    void AjusteChoixJeu();
+    void AjusteOptionsJeu();
+    void CocheTrouChoixJeu(Control *sender);
+    void CocheTrouLangage(Control *sender);
+    void CocheTrouOptionsJeu(Control *sender);
+    void RafraichitPions();
+    void TexteMouseMove(Label *sender);
+    void TexteMouseLeave(Label *sender);
+    // The switch of options row 1..4; nullptr for any other row.
+    bool *optionDeLaRangee(int rangee);
+
+    // --- help and about (ui/helpabout.cpp)
+    void AfficheAide();
+    void FermeAide();
+    void AjusteAideAccueil();
+    void ActionAideExecute();
+    void ActionAProposExecute();
+    void AjusteAPropos();
+    void TraduitAPropos();
+    void LblAproposClick(Control *sender);
 
     // --- message panel (ui/messagepanel.cpp)
     void DemandeConfirmation(TypeMessage kind);
@@ -178,6 +203,8 @@ public:
     // Hooks filled by the online part.
     void VerifieMeilleurScore();
     void OuvreMeilleuresParties();
+    // Filled by the download of the new version.
+    void ActionTelechargerExecute();
 
     // Plays the sound unless sound is off.
     void JoueSon(Son son);
@@ -206,6 +233,9 @@ public:
     Panel *PnlAccueil = nullptr;
     ImageControl *ImageAccueilTitre = nullptr, *ImageAccueilAide = nullptr, *ImageAccueilOptions = nullptr,
                  *ImageAccueilJouer = nullptr, *ImageAccueilQuitter = nullptr;
+    Memo *MemoAide1 = nullptr;
+    Panel *PnlBoutonOK = nullptr;
+    ImageControl *ImageBtnOK = nullptr;
     ScrollBox *ScrollBoxPlateau = nullptr;
     Panel *PnlPlateau = nullptr;
     ImageControl *ImagePlateau = nullptr, *ImageCache = nullptr, *ImageCurseur = nullptr,
@@ -221,6 +251,10 @@ public:
           *LblTitreAProposDe = nullptr;
     ImageControl *ImageBtnOK2 = nullptr, *ImageBtnOK3 = nullptr, *ImageBtnOK4 = nullptr,
                  *ImageBtnOK5 = nullptr;
+    ImageControl *Image1 = nullptr, *Image2 = nullptr, *ImageFond2 = nullptr, *ImageFond3 = nullptr;
+    ImageControl *ImageCocheChoixJeu = nullptr, *ImageCocheLangage = nullptr;
+    Label *LblAproposVersion = nullptr, *LblAproposContact = nullptr, *LblAproposSiteWeb = nullptr,
+          *LblAproposTelecharger = nullptr;
     QTimer *TimerCompteur = nullptr, *TimerClignote = nullptr;
     // Decodes the sharper board picture once a resize has settled.
     QTimer *m_timerImagePlateau = nullptr;
@@ -268,8 +302,20 @@ private:
     void creeMessage();
     void creeMenu();
     QMenu *creeMenuHaut(const QString &nom, const QString &titre);
-    Panel *creePanneauFenetre(const QString &name, Panel *&titre, const QString &titreName, ImageControl *&ok,
-        const QString &okName, int okTag);
+    Panel *creePanneauFenetre(const QString &name, ImageControl *&fond, const QString &fondName, int fondTag,
+        Panel *&titre, const QString &titreName);
+    ImageControl *creeBoutonPanneau(Panel *panel, const QString &name, BoutonImage tag);
+    ImageControl *creeCoche(Panel *panel, const QString &name, int tag);
+    void creeAide();
+    void creeAPropos();
+    // The pieces of a choice panel's row, with the handler of their press.
+    ImageControl *creeImageRangee(
+        Panel *panel, int tag, const QString &hint, const QString &image, void (TfrmMain::*clic)(Control *));
+    Label *creeTexteRangee(
+        Panel *panel, int tag, const QString &hint, const QString &texte, void (TfrmMain::*clic)(Control *));
+    void brancheSurvol(Label *texte);
+    // Frees the rows of the previous build: every child with a hint, but the one kept.
+    void libereRangees(Panel *panel, const Control *garde = nullptr);
     void brancheBoutonImage(ImageControl *image);
     ImageControl *creePiece(QWidget *parent, const Piece &piece, const QRect &bounds);
     // The frame around the window, and the same with the menu bar counted in

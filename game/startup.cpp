@@ -44,8 +44,12 @@ void TfrmMain::FormCreate()
 
     PnlAccueil->setGeometry(client->rect());
     TraduitAccueil();
+    CreerChoixLangue();
     ConstruitPlateau();
     CreerBoutons();
+    CreerChoixJeu();
+    CreerOptionsJeu();
+    TraduitAPropos();
     TraduitControles();
     TraduitMenu();
     InitPartie();

@@ -60,6 +60,11 @@ QString SystemEnvironment::langueSysteme() const
     return QLocale::system().name().left(2).toUpper();
 }
 
+QString SystemEnvironment::dateCourte(const QDate &date) const
+{
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
 void SystemEnvironment::ouvreUrl(const QUrl &adresse)
 {
     QDesktopServices::openUrl(adresse);

@@ -20,6 +20,7 @@ public:
     SoundOutput &sons() override;
     QList<Ecran> ecrans() const override;
     QString langueSysteme() const override;
+    QString dateCourte(const QDate &date) const override;
     QUrl adresseServeur() const override;
     void ouvreUrl(const QUrl &adresse) override;
     void attend(int millisecondes) override;

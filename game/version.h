@@ -14,4 +14,10 @@ inline constexpr const char *kCreationCaption = CQ_TITRE " 1.0";
 inline constexpr const char *kWindowCaption = " " CQ_TITRE " " CQ_VERSION;
 #undef CQ_TITRE
 
+// The day this version was released, shown on the about panel.
+struct DateSortie {
+    int annee, mois, jour;
+};
+inline constexpr DateSortie kDateSortie { 2013, 9, 29 };
+
 } // namespace cq

@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "game/gamemodel.h"
+#include "ui/textes.h"
 
 #include <algorithm>
 #include <array>
@@ -36,9 +37,13 @@ namespace
     constexpr Plage kPlageTaille { 0, kLimitePositionFenetre, Correction::Borne };
 
     // Every remembered value once, with its default and its range, in the order
-    // the file is written. The language is taken as stored, whatever it is.
+    // the file is written.
     const std::array<Reglage, 17> kReglages { {
-        { kSectionParametres, "IndexLangue", &Settings::indexLangue, 0 },
+        // 0 (the default) lets the start choose from the system's language; a
+        // number the game never writes is taken the same way, rather than
+        // leaving every screen without a text.
+        { kSectionParametres, "IndexLangue", &Settings::indexLangue, 0,
+            Plage { 0, kNbLangues, Correction::Defaut } },
         { kSectionParametres, "IndexJeu", &Settings::indexJeu, 1,
             Plage { 1, kNbCategories, Correction::Defaut } },
         { kSectionParametres, "NbPions", &Settings::nbPions, 4,

@@ -59,7 +59,7 @@ void TfrmMain::BtnMouseUp(Control *sender)
     case BoutonColonne::Jouer:
         return boutonJouer(sender);
     case BoutonColonne::Options:
-        return ouvrePanneau(PnlOptionsJeu);
+        return ouvrePanneau(PnlOptionsJeu, &TfrmMain::AjusteOptionsJeu);
     case BoutonColonne::Taille:
         return partieEnCours ? DemandeConfirmation(TypeMessage::ChangementJeu) : OuvreChoixJeu();
     case BoutonColonne::Quitter:
@@ -198,5 +198,7 @@ void TfrmMain::TraduitMenu()
 void TfrmMain::VerifieMeilleurScore() { }
 
 void TfrmMain::OuvreMeilleuresParties() { }
+
+void TfrmMain::ActionTelechargerExecute() { }
 
 } // namespace cq

@@ -35,15 +35,16 @@ void TfrmMain::actionBoutonImage(BoutonImage bouton)
     switch (bouton) {
     case BoutonImage::Aide:
         AidePendantJeu = false;
-        return;
+        return AfficheAide();
     case BoutonImage::Langue:
-        return ouvrePanneau(PnlLanguage);
+        return ouvrePanneau(PnlLanguage, &TfrmMain::AjusteChoixLangue);
     case BoutonImage::Jouer:
         return AffichePage(3);
     case BoutonImage::Quitter:
         close();
         return;
     case BoutonImage::OkAide:
+        FermeAide();
         if (AidePendantJeu)
             AffichePage(3);
         return;
@@ -61,10 +62,11 @@ void TfrmMain::actionBoutonImage(BoutonImage bouton)
     }
 }
 
-void TfrmMain::ouvrePanneau(Panel *panel)
+void TfrmMain::ouvrePanneau(Panel *panel, void (TfrmMain::*ajuste)())
 {
-    positionnePanneau(panel);
+    (this->*ajuste)();
     panel->show();
+    panel->raise();
     ActivePanneaux(false);
 }
 
@@ -123,65 +125,13 @@ void TfrmMain::TraduitAccueil()
         = { ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter };
     for (ImageControl *b : boutons)
         ChargeImage(b, imageBoutonImage(b->tag(), PrefixeLangue, false));
-    if (const TextesTitres *t = textesTitres(indexLangue)) {
-        LblTitreChoixJeu->setCaption(QString::fromUtf8(t->choixJeu));
-        LblTitreOptionsJeu->setCaption(QString::fromUtf8(t->optionsJeu));
-        LblTitreLangage->setCaption(QString::fromUtf8(t->langage));
-        LblTitreAProposDe->setCaption(QString::fromUtf8(t->aPropos));
-    }
     AjusteAccueil();
 }
 
 void TfrmMain::OuvreChoixJeu()
 {
     OldindexJeu = indexJeu;
-    positionnePanneau(PnlChoixJeu);
-    PnlChoixJeu->show();
-    PnlChoixJeu->raise();
-    ActivePanneaux(false);
-}
-
-Panneau TfrmMain::typePanneau(const Panel *panel) const
-{
-    if (panel == PnlLanguage)
-        return Panneau::Langue;
-    if (panel == PnlOptionsJeu)
-        return Panneau::OptionsJeu;
-    if (panel == PnlAProposDe)
-        return Panneau::APropos;
-    return Panneau::ChoixJeu;
-}
-
-void TfrmMain::positionnePanneau(Panel *panel)
-{
-    const QRect r = rectPanneau(typePanneau(panel), client->size());
-    panel->setGeometry(r);
-    panel->raise();
-    placeEnfantsPanneau(panel, r.size());
-}
-
-void TfrmMain::placeEnfantsPanneau(Panel *panel, QSize taille)
-{
-    const QRect r(QPoint(0, 0), taille);
-    const QList<Control *> list = enfants(panel);
-    // The background picture fills the panel; the title runs across its top,
-    // the OK button stands centred at its foot.
-    for (Control *c : list) {
-        if (c->tag() == -1 || c->tag() == 100)
-            c->setGeometry(0, 0, r.width(), r.height());
-    }
-    const int marge = r.width() / 60;
-    const int hauteurTitre = r.width() / 8;
-    for (Control *c : list) {
-        if (auto *titre = qobject_cast<Panel *>(c)) {
-            titre->setGeometry(marge, marge, r.width() - 2 * marge, hauteurTitre);
-            titre->setFontHeight(r.width() / 16);
-        } else if (c->tag() >= 5 && c->tag() <= 11) {
-            const int l = r.width() / 4;
-            const int h = l * 177 / 227;
-            c->setGeometry((r.width() - l) / 2, r.height() - h - marge * 2, l, h);
-        }
-    }
+    ouvrePanneau(PnlChoixJeu, &TfrmMain::AjusteChoixJeu);
 }
 
 } // namespace cq

@@ -127,6 +127,27 @@ MiseEnPageAide AjusteAideAccueil(QSize client, int hauteurBandeOK)
     return a;
 }
 
+int hauteurBandeAide(QSize client)
+{
+    const int x = std::min(client.width(), client.height());
+    return arrondi(x * kRapportBoutonOK / 4) + arrondi(x / 20.0);
+}
+
+PageAide pageAide(QSize client, int hauteurTitre)
+{
+    const MiseEnPageAide a = AjusteAideAccueil(client, 0);
+    const QMargins &t = a.margesTitre;
+    const QMargins &m = a.margesMemo;
+    PageAide p;
+    p.titre = QRect(t.left(), t.top(), std::max(1, client.width() - t.left() - t.right()), hauteurTitre);
+    const int bande = hauteurBandeAide(client);
+    p.bande = QRect(0, client.height() - bande, client.width(), bande);
+    const int haut = p.titre.bottom() + 1 + t.bottom() + m.top();
+    p.memo = QRect(m.left(), haut, std::max(1, client.width() - m.left() - m.right()),
+        std::max(1, p.bande.top() - m.bottom() - haut));
+    return p;
+}
+
 int NbLignesVisibles(int hauteurClient, int hauteurLigne)
 {
     // A font without height shows no line rather than dividing by zero.

@@ -47,6 +47,20 @@ struct MiseEnPageAide {
 };
 MiseEnPageAide AjusteAideAccueil(QSize client, int hauteurBandeOK);
 
+// The strip at the home page's foot that holds the help's OK button: the
+// button with half the page margin above and below it.
+int hauteurBandeAide(QSize client);
+
+// The help's parts on the home page (which fills the client area): the title
+// picture across the top, the strip at the foot, and the memo between them,
+// each inside its margins.
+struct PageAide {
+    QRect titre;
+    QRect memo;
+    QRect bande;
+};
+PageAide pageAide(QSize client, int hauteurTitre);
+
 // How many whole lines fit in a memo's client height.
 int NbLignesVisibles(int hauteurClient, int hauteurLigne);
 

@@ -1,5 +1,7 @@
 #include "ui/textes.h"
 
+#include "game/version.h"
+
 #include <array>
 
 namespace cq
@@ -58,6 +60,22 @@ namespace
             "Ti arrendi?", "Hai vinto", "Risolto in: ", " studi", "Tempo: ", "Avete perso" },
     } };
 
+    constexpr std::array<TextesChoix, kNbLangues> kChoix { {
+        { "Pionen", "Farben", { "Keine Löcher", "Keine Duplikate", "Ohne Ton", "Bauern Luxus" } },
+        { "pawns", "colors", { "No holes", "No duplicates", "No sound", "Pawns ViRevi" } },
+        { "piones", "colores", { "Sin agujeros", "Sin duplicados", "Sin audio", "Peones de lujo" } },
+        { "pions", "couleurs", { "Sans trous", "Sans doublons", "Sans son", "Pions de luxe" } },
+        { "pioni", "colori", { "Senza buchi", "Senza duplicati", "Senza suono", "Pedine di lusso" } },
+    } };
+
+    constexpr std::array<TextesAPropos, kNbLangues> kAPropos { {
+        { "Kontakt zum Autor", "Webseite", "Laden CQ Royale" },
+        { "Contact the author", "Website", "Download CQ Royale" },
+        { "Contacta con el autor", "Sitio web", "Descarga CQ Royale" },
+        { "Contacter l'auteur", "Site Internet", "Télécharger CQ Royale" },
+        { "Contatta l'autore", "Sito", "Scarica CQ Royale" },
+    } };
+
     template<typename T> const T *ligne(const std::array<T, kNbLangues> &table, int indexLangue)
     {
         if (indexLangue < 1 || indexLangue > kNbLangues)
@@ -86,6 +104,33 @@ const TextesTitres *textesTitres(int indexLangue)
 const TextesMessage *textesMessage(int indexLangue)
 {
     return ligne(kMessages, indexLangue);
+}
+
+const TextesChoix *textesChoix(int indexLangue)
+{
+    return ligne(kChoix, indexLangue);
+}
+const TextesAPropos *textesAPropos(int indexLangue)
+{
+    return ligne(kAPropos, indexLangue);
+}
+
+QString texteChoixJeu(int indexLangue, int indexJeu)
+{
+    const auto categorie = categorieDe(indexJeu);
+    if (!categorie)
+        return {};
+    const TextesChoix *t = textesChoix(indexLangue);
+    const QString pions = t ? QString::fromUtf8(t->pions) : QString();
+    const QString couleurs = t ? QString::fromUtf8(t->couleurs) : QString();
+    return QString::number(categorie->nbPions) + QLatin1Char(' ') + pions + QStringLiteral(" - ")
+        + QString::number(categorie->nbCouleurs) + QLatin1Char(' ') + couleurs;
+}
+
+QString texteVersionAPropos(const QString &dateSortie)
+{
+    return QString::fromLatin1(kApplicationTitle) + QLatin1Char(' ') + QString::fromLatin1(kVersion)
+        + QLatin1Char('\n') + dateSortie;
 }
 
 int langueDepuisSysteme(const QString &codeSysteme)

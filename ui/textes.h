@@ -33,6 +33,18 @@ struct TextesTitres {
     const char *choixJeu, *optionsJeu, *langage, *aPropos;
 };
 
+// The game choice rows' two words, and the options panel's rows in row order
+// (no holes, no duplicates, no sound, the second peg set).
+struct TextesChoix {
+    const char *pions, *couleurs;
+    const char *options[4];
+};
+
+// The about panel's links.
+struct TextesAPropos {
+    const char *contact, *siteWeb, *telecharger;
+};
+
 // The message panel.
 struct TextesMessage {
     const char *titreConfirmation, *changementLigne1, *changementLigne2, *abandon;
@@ -45,6 +57,19 @@ const TextesControles *textesControles(int indexLangue);
 const TextesMenu *textesMenu(int indexLangue);
 const TextesTitres *textesTitres(int indexLangue);
 const TextesMessage *textesMessage(int indexLangue);
+const TextesChoix *textesChoix(int indexLangue);
+const TextesAPropos *textesAPropos(int indexLangue);
+
+// Row 1..6 of the game choice panel: "4 pions - 6 couleurs". Outside 1..5 the
+// row keeps its numbers with empty words.
+QString texteChoixJeu(int indexLangue, int indexJeu);
+
+// The rules and how to play, lines apart by single line breaks; empty outside 1..5.
+QString texteAide(int indexLangue);
+
+// The about panel's version line: the product and version, then the release
+// date as the player's short date format writes it.
+QString texteVersionAPropos(const QString &dateSortie);
 
 // The language chosen at the first start from the system's two-letter code;
 // 2 (English) for any other.

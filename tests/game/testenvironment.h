@@ -76,6 +76,7 @@ public:
     SoundOutput &sons() override { return sons_; }
     QList<Ecran> ecrans() const override { return { { workArea, workArea, 1.0 } }; }
     QString langueSysteme() const override { return langue; }
+    QString dateCourte(const QDate &date) const override { return date.toString(formatDate); }
     QUrl adresseServeur() const override { return serveur; }
     void ouvreUrl(const QUrl &adresse) override { urlsOuvertes.push_back(adresse); }
     void attend(int ms) override
@@ -96,6 +97,7 @@ public:
     SoundRecorder sons_;
     QRect workArea = QRect(0, 0, 1280, 1024);
     QString langue = QStringLiteral("EN");
+    QString formatDate = QStringLiteral("dd/MM/yyyy");
     std::function<void()> pendantAttente;
     QUrl serveur = QUrl(QStringLiteral("http://127.0.0.1:1"));
     // What the game handed to the system's mail program or browser.

@@ -140,7 +140,7 @@ TEST_F(BoardWindow, aPaletteClickWithNoGameStartsOneAndSelectsTheColour)
     // The mark sits centred over the board's peg 3, and over the strip's.
     const QRect pion = piece(QStringLiteral("P3"))->geometry();
     EXPECT_EQ(w->ImagePionSelection->geometry().center(), pion.center());
-    EXPECT_EQ(bouton(2)->hint(), QStringLiteral("0")); // buttons keep no code
+    EXPECT_TRUE(bouton(2)->hint().isEmpty()); // buttons keep no code
 }
 
 TEST_F(BoardWindow, cellClicksDependOnTheirRow)

@@ -39,7 +39,7 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     valide(); // no game yet: validating starts one
     ASSERT_TRUE(w->partieEnCours);
     EXPECT_EQ(w->tour, 1);
-    EXPECT_EQ(bouton(2)->hint(), QStringLiteral("0"));
+    EXPECT_TRUE(bouton(2)->hint().isEmpty());
     joue({ 1, 1, 1, 1 });
     valide();
     joue({ 2, 1, 4, 3 });

@@ -104,8 +104,8 @@ TEST(CorrigeSettings, CategoryValuesOutOfRangeFallBackToTheFirstCategory)
         EXPECT_EQ(s.indexJeu, c.attenduJeu);
         EXPECT_EQ(s.nbPions, c.attenduPions);
         EXPECT_EQ(s.nbCouleurs, c.attenduCouleurs);
-        // The language is left as stored, whatever it is.
-        EXPECT_EQ(s.indexLangue, 9);
+        // A language the game never writes is chosen again from the system's.
+        EXPECT_EQ(s.indexLangue, 0);
     }
 }
 

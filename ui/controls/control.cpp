@@ -1,8 +1,15 @@
 #include "ui/controls/control.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <utility>
 
 namespace cq
@@ -13,7 +20,6 @@ Control::Control(QWidget *parent, const QString &name, int tag)
     , m_tag(tag)
 {
     setObjectName(name);
-    m_hint = QStringLiteral("0");
 }
 
 void Control::setColor(const QColor &color)
@@ -220,10 +226,30 @@ void Panel::setBold(bool bold)
     update();
 }
 
+void Panel::setUnderline(bool underline)
+{
+    m_underline = underline;
+    update();
+}
+
 void Panel::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
     update();
+}
+
+QFont Panel::font() const
+{
+    QFont f = policeJeu(m_fontHeight, m_bold);
+    f.setUnderline(m_underline);
+    return f;
+}
+
+QSize Panel::textSize() const
+{
+    // Measured as it is drawn, every line with the font's own spacing.
+    const QRect large(0, 0, 1 << 20, 1 << 20);
+    return QFontMetrics(font()).boundingRect(large, int(m_alignment), m_caption).size();
 }
 
 void Panel::paintEvent(QPaintEvent *event)
@@ -232,9 +258,113 @@ void Panel::paintEvent(QPaintEvent *event)
     if (m_caption.isEmpty())
         return;
     QPainter p(this);
-    p.setFont(policeJeu(m_fontHeight, m_bold));
+    p.setFont(font());
     p.setPen(m_textColor);
     p.drawText(rect(), int(m_alignment), m_caption);
+}
+
+Label::Label(QWidget *parent, const QString &name, int tag)
+    : Panel(parent, name, tag)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Hover colours follow the pointer without a button held.
+    setMouseTracking(true);
+}
+
+void Label::ajusteAuTexte()
+{
+    resize(textSize());
+}
+
+namespace
+{
+    const QColor kGrisMemo(98, 98, 98);
+}
+
+Memo::Memo(QWidget *parent, const QString &name)
+    : Control(parent, name)
+    , m_texte(new QPlainTextEdit(this))
+{
+    setColor(kGrisMemo);
+    m_texte->setReadOnly(true);
+    m_texte->setFrameShape(QFrame::NoFrame);
+    m_texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_texte->setFocusPolicy(Qt::NoFocus);
+    m_texte->viewport()->setCursor(Qt::ArrowCursor);
+    // White on grey in every state: the page behind an open panel is disabled,
+    // and its help stays as readable as before.
+    QPalette palette = m_texte->palette();
+    for (const auto groupe : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(groupe, QPalette::Base, kGrisMemo);
+        palette.setColor(groupe, QPalette::Text, Qt::white);
+    }
+    m_texte->setPalette(palette);
+    m_texte->setFont(policeJeu(14));
+}
+
+void Memo::setText(const QString &text)
+{
+    m_texte->setPlainText(text);
+}
+
+QString Memo::text() const
+{
+    return m_texte->toPlainText();
+}
+
+void Memo::setPointSize(int points)
+{
+    QFont f = m_texte->font();
+    f.setPointSize(points);
+    m_texte->setFont(f);
+}
+
+int Memo::pointSize() const
+{
+    return m_texte->font().pointSize();
+}
+
+int Memo::nombreLignes() const
+{
+    // Laid out apart at the memo's width: the memo itself lays its text out
+    // only once it is shown, and the count is needed before.
+    QTextDocument document;
+    document.setDefaultFont(m_texte->font());
+    document.setDocumentMargin(m_texte->document()->documentMargin());
+    document.setPlainText(text());
+    document.setTextWidth(width());
+    document.documentLayout()->documentSize();
+    int lignes = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        lignes += std::max(1, b.layout()->lineCount());
+    return lignes;
+}
+
+int Memo::hauteurClient() const
+{
+    return std::max(0, height() - 2 * int(m_texte->document()->documentMargin()));
+}
+
+int Memo::hauteurLigne() const
+{
+    return QFontMetrics(m_texte->font()).lineSpacing();
+}
+
+void Memo::setBarreVerticale(bool visible)
+{
+    m_texte->setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+bool Memo::barreVerticale() const
+{
+    return m_texte->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+void Memo::resizeEvent(QResizeEvent *)
+{
+    m_texte->setGeometry(rect());
 }
 
 ScrollBox::ScrollBox(QWidget *parent, const QString &name)
@@ -305,7 +435,29 @@ Control *trouveParNom(const QWidget *parent, const QString &name, bool depuisLaF
     return nullptr;
 }
 
-QFont policeJeu(int pixelHeight, bool bold)
+namespace
+{
+
+    // The largest pixel size of this font whose cell is at most this high.
+    int tailleDeCellule(QFont f, int cellule)
+    {
+        const auto hauteur = [&f](int taille) {
+            f.setPixelSize(taille);
+            return QFontMetrics(f).height();
+        };
+        // The cell grows nearly in proportion: start from the ratio at a large size.
+        constexpr int kReference = 100;
+        int taille = std::max(1, cellule * kReference / std::max(1, hauteur(kReference)));
+        while (taille > 1 && hauteur(taille) > cellule)
+            --taille;
+        while (hauteur(taille + 1) <= cellule)
+            ++taille;
+        return taille;
+    }
+
+} // namespace
+
+QFont policeJeu(int hauteurCellule, bool bold)
 {
     static const bool substituted = [] {
         // The game's typeface is not found on every system: fall back on a
@@ -317,8 +469,16 @@ QFont policeJeu(int pixelHeight, bool bold)
     Q_UNUSED(substituted);
     QFont f(QStringLiteral("Lucida Bright"));
     f.setStyleHint(QFont::Serif);
-    f.setPixelSize(std::max(1, pixelHeight));
     f.setBold(bold);
+    // The game's texts are given by their cell height: a line of text takes
+    // exactly the height the layouts give it, whatever the family's proportions.
+    static QHash<int, int> tailles;
+    const int cellule = std::max(1, hauteurCellule);
+    const int cle = 2 * cellule + int(bold);
+    auto taille = tailles.constFind(cle);
+    if (taille == tailles.constEnd())
+        taille = tailles.insert(cle, tailleDeCellule(f, cellule));
+    f.setPixelSize(*taille);
     return f;
 }
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPlainTextEdit;
+
 namespace cq
 {
 
@@ -109,10 +111,17 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return m_caption; }
     void setTextColor(const QColor &color);
+    QColor textColor() const { return m_textColor; }
+    // The font's cell height in pixels: a line of its text is this high.
     void setFontHeight(int pixels);
     int fontHeight() const { return m_fontHeight; }
     void setBold(bool bold);
+    void setUnderline(bool underline);
+    bool underline() const { return m_underline; }
     void setAlignment(Qt::Alignment alignment);
+    QFont font() const;
+    // The size the caption takes, every line of it.
+    QSize textSize() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -122,7 +131,49 @@ private:
     QColor m_textColor = Qt::white;
     int m_fontHeight = 14;
     bool m_bold = false;
+    bool m_underline = false;
     Qt::Alignment m_alignment = Qt::AlignCenter;
+};
+
+// A see-through text in white, from its top left: the rows of the choice
+// panels and the about panel's lines. It follows the pointer moving over it.
+class Label : public Panel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr, const QString &name = {}, int tag = 0);
+
+    // Takes the size of its text.
+    void ajusteAuTexte();
+};
+
+// A read-only text of many lines on the panels' grey, in white: the help's
+// rules. Long lines wrap at its width; the vertical scroll bar shows only when
+// asked.
+class Memo : public Control
+{
+    Q_OBJECT
+public:
+    explicit Memo(QWidget *parent = nullptr, const QString &name = {});
+
+    void setText(const QString &text);
+    QString text() const;
+    void setPointSize(int points);
+    int pointSize() const;
+    // The lines the text takes at the memo's width, wrapped lines counted.
+    int nombreLignes() const;
+    // The height of the text area, and of one line: the font's cell height
+    // and its external leading.
+    int hauteurClient() const;
+    int hauteurLigne() const;
+    void setBarreVerticale(bool visible);
+    bool barreVerticale() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPlainTextEdit *m_texte = nullptr;
 };
 
 // The board's viewport: clips its content and scrolls it vertically between 0
@@ -153,7 +204,8 @@ QList<Control *> enfants(const QWidget *parent);
 Control *TrouveParTag(const QWidget *parent, int tag);
 Control *trouveParNom(const QWidget *parent, const QString &name, bool depuisLaFin = false);
 
-// The family every text of the game uses, with a serif fallback.
-QFont policeJeu(int pixelHeight, bool bold = false);
+// The family every text of the game uses, with a serif fallback, at the
+// largest size whose cell (ascent and descent) is at most this many pixels.
+QFont policeJeu(int hauteurCellule, bool bold = false);
 
 } // namespace cq

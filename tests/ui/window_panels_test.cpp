@@ -1,0 +1,437 @@
+// The language, game choice and options panels, the help and the about panel
+// in the real window, driven by the player's clicks.
+#include "assets/imagecollection.h"
+#include "board/rounding.h"
+#include "game/buildconfig.h"
+#include "tests/game/windowfixture.h"
+
+namespace cq::test
+{
+
+class PanelsWindow : public WindowTest
+{
+protected:
+    // A row's piece: the runtime controls have no name, so the OK button that
+    // shares the sixth row's tag is never taken for a hole.
+    template<typename T> T *element(const Panel *panel, int tag) const
+    {
+        for (Control *c : enfants(panel))
+            if (auto *t = qobject_cast<T *>(c); t && c->tag() == tag && c->name().isEmpty())
+                return t;
+        throw std::runtime_error("no row piece with tag " + std::to_string(tag));
+    }
+    ImageControl *image(const Panel *panel, int tag) const { return element<ImageControl>(panel, tag); }
+    Label *texte(const Panel *panel, int tag) const { return element<Label>(panel, tag); }
+    // The choice panels take the press: no release is needed.
+    static void appuie(QWidget *c) { QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 2)); }
+    void sonActif() { ecritIni("[Options Jeu]\nSansSon=0\nSansTrous=0\nSansDoublons=0\nPionsLuxe=0\n"); }
+    int nbSons(const char *nom) const { return int(env.sons_.noms().count(QString::fromLatin1(nom))); }
+    void ouvreLangues()
+    {
+        clique(w->ImageAccueilOptions);
+        ASSERT_FALSE(w->PnlLanguage->isHidden());
+    }
+    void ouvreOptions()
+    {
+        w->AffichePage(3);
+        clique(bouton(3));
+        ASSERT_FALSE(w->PnlOptionsJeu->isHidden());
+    }
+};
+
+TEST_F(PanelsWindow, theFirstStartSpeaksTheSystemsLanguageAndAStoredOneWinsOverIt)
+{
+    const struct {
+        const char *systeme;
+        const char *ini;
+        int langue;
+        const char *essai;
+        const char *image;
+    } cas[] = {
+        { "DE", "", 1, "Versuch", "de_btn_options_normal" },
+        // Only the first two letters count: any French locale speaks French.
+        { "FR_CA", "", 4, "Essai", "fr_btn_options_normal" },
+        { "IT", "", 5, "Tentativo", "it_btn_options_normal" },
+        { "PT", "", 2, "Try", "en_btn_options_normal" },
+        { "DE", "[Parametres Jeu]\nIndexLangue=3\n", 3, "Ensayo", "es_btn_options_normal" },
+        // A number the game never writes left every screen without a text.
+        { "IT", "[Parametres Jeu]\nIndexLangue=9\n", 5, "Tentativo", "it_btn_options_normal" },
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.systeme << " " << c.ini);
+        ecritIni(c.ini);
+        env.langue = QString::fromLatin1(c.systeme);
+        ouvre();
+        EXPECT_EQ(w->indexLangue, c.langue);
+        EXPECT_EQ(w->PnlEssai->caption(), QString::fromUtf8(c.essai));
+        EXPECT_EQ(w->ImageAccueilOptions->pictureKey(), QString::fromLatin1(c.image));
+        EXPECT_EQ(w->ImageCocheLangage->y(), image(w->PnlLanguage, c.langue)->y());
+        w.reset();
+    }
+}
+
+TEST_F(PanelsWindow, clickingItalianoSwitchesEveryScreenAndTheMenuAtOnce)
+{
+    ouvre();
+    ouvreLangues();
+    appuie(texte(w->PnlLanguage, 5));
+    EXPECT_EQ(w->indexLangue, 5);
+    EXPECT_EQ(w->ImageCocheLangage->y(), image(w->PnlLanguage, 5)->y());
+    EXPECT_EQ(w->LblTitreLangage->caption(), QStringLiteral("Lingua"));
+    for (ImageControl *b :
+        { w->ImageAccueilAide, w->ImageAccueilOptions, w->ImageAccueilJouer, w->ImageAccueilQuitter })
+        EXPECT_TRUE(b->pictureKey().startsWith(QStringLiteral("it_btn_"))) << b->pictureKey().toStdString();
+    const std::pair<QString, const char *> captions[] = {
+        { w->LblTitreChoixJeu->caption(), "Scelta di gioco" },
+        { w->LblTitreOptionsJeu->caption(), "Impostazioni di gioco" },
+        { w->LblTitreAProposDe->caption(), "Chi CQ Royale" },
+        { texte(w->PnlChoixJeu, 4)->caption(), "5 pioni - 10 colori" },
+        { texte(w->PnlOptionsJeu, 4)->caption(), "Pedine di lusso" },
+        { w->LblAproposContact->caption(), "Contatta l'autore" },
+        { w->LblAproposTelecharger->caption(), "Scarica CQ Royale" },
+        { w->PnlEssai->caption(), "Tentativo" },
+        { w->AideChoixJeuStr, "Dimensioni" },
+        { w->Aide1->title(), "Aiuti" },
+        { w->ActionAide->text(), "Aiuti" },
+        { w->ActionAPropos->text(), "Chi CQ Royale" },
+        { w->ActionParties->text(), "Guarda i migliori giochi" },
+    };
+    for (const auto &[vu, attendu] : captions)
+        EXPECT_EQ(vu, QString::fromUtf8(attendu));
+    // The language names are never translated.
+    EXPECT_EQ(texte(w->PnlLanguage, 3)->caption(), QStringLiteral("Español"));
+}
+
+TEST_F(PanelsWindow, aLanguagesHoleFlagAndLabelEachChooseIt)
+{
+    ouvre();
+    ouvreLangues();
+    const struct {
+        const char *piece;
+        int tag;
+        bool label;
+    } cas[] = { { "hole", 1, false }, { "flag", 11, false }, { "label", 1, true } };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.piece);
+        appuie(texte(w->PnlLanguage, 4)); // from French each time
+        ASSERT_EQ(w->indexLangue, 4);
+        appuie(c.label ? static_cast<Control *>(texte(w->PnlLanguage, c.tag)) : image(w->PnlLanguage, c.tag));
+        EXPECT_EQ(w->indexLangue, 1);
+        EXPECT_EQ(w->ImageCocheLangage->y(), image(w->PnlLanguage, 1)->y());
+        EXPECT_EQ(w->LblTitreLangage->caption(), QStringLiteral("Sprache"));
+        EXPECT_EQ(w->PnlTemps->caption(), QStringLiteral("Zeit"));
+    }
+}
+
+TEST_F(PanelsWindow, eachOptionSwitchesFromItsHoleItsMarkAndItsLabel)
+{
+    sonActif();
+    ouvre();
+    ouvreOptions();
+    for (int r = 1; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        const bool *option[] = { nullptr, &w->sansTrous, &w->sansDoublons, &w->sansSon, &w->PionsLuxe };
+        ImageControl *marque = image(w->PnlOptionsJeu, r + 10);
+        ASSERT_FALSE(*option[r]);
+        ASSERT_TRUE(marque->isHidden());
+        Control *ordre[]
+            = { image(w->PnlOptionsJeu, r), marque, texte(w->PnlOptionsJeu, r), texte(w->PnlOptionsJeu, r) };
+        for (int i = 0; i < 4; ++i) {
+            appuie(ordre[i]);
+            const bool allume = i % 2 == 0;
+            EXPECT_EQ(*option[r], allume) << "click " << i;
+            EXPECT_EQ(marque->isHidden(), !allume) << "click " << i;
+            EXPECT_FALSE(image(w->PnlOptionsJeu, r)->isHidden());
+        }
+    }
+}
+
+TEST_F(PanelsWindow, switchingTheSoundOffIsSilentAndSwitchingItOnIsHeard)
+{
+    sonActif();
+    ouvre();
+    ouvreOptions();
+    const int avant = nbSons("pion_pose");
+    appuie(image(w->PnlOptionsJeu, 3));
+    EXPECT_TRUE(w->sansSon);
+    EXPECT_EQ(nbSons("pion_pose"), avant);
+    appuie(texte(w->PnlOptionsJeu, 3));
+    EXPECT_FALSE(w->sansSon);
+    EXPECT_EQ(nbSons("pion_pose"), avant + 1);
+}
+
+// Every peg on screen shows its code in the other set; no code changes.
+TEST_F(PanelsWindow, theSecondPegSetRedrawsEveryPegOfARunningGame)
+{
+    env.random.values = { 0, 1, 2, 3 };
+    ouvre();
+    w->AffichePage(3);
+    joue({ 5, 6, 1, 2 });
+    valide();
+    joue({ 5, 6 });
+    ASSERT_TRUE(w->partieEnCours);
+    const auto pegs = [this] {
+        QList<Control *> l = enfants(w->PnlPlateau) + enfants(w->PnlPionsJoueur) + enfants(w->PnlOptionsJeu);
+        l << w->ImageCocheChoixJeu << w->ImageCocheLangage << w->ImagePionSelection << w->ImagePionSelection2;
+        QList<Control *> pions;
+        for (Control *c : l)
+            if (c->hint().toInt() > 0 && qobject_cast<ImageControl *>(c))
+                pions << c;
+        return pions;
+    };
+    QStringList codes;
+    for (Control *c : pegs())
+        codes << c->name() + QLatin1Char('=') + c->hint();
+    ASSERT_GT(codes.size(), 20);
+    ouvreOptions();
+    for (const bool luxe : { true, false }) {
+        appuie(texte(w->PnlOptionsJeu, 4));
+        ASSERT_EQ(w->PionsLuxe, luxe);
+        QStringList apres;
+        for (Control *c : pegs()) {
+            apres << c->name() + QLatin1Char('=') + c->hint();
+            EXPECT_EQ(qobject_cast<ImageControl *>(c)->pictureKey(), NomImagePion(c->hint().toInt(), luxe))
+                << c->name().toStdString();
+        }
+        EXPECT_EQ(apres, codes);
+    }
+    EXPECT_TRUE(w->partieEnCours);
+}
+
+TEST_F(PanelsWindow, theGameChoiceOkBuildsANewCategoryAndKeepsTheCurrentOne)
+{
+    env.random.values = { 0, 1, 2, 3 };
+    ouvre();
+    w->AffichePage(3);
+    joue({ 5, 6, 1, 2 });
+    valide();
+    // No game runs after a give up: the panel opens at once.
+    clique(bouton(2));
+    clique(w->ImageBtnValider);
+    ASSERT_FALSE(w->partieEnCours);
+    clique(bouton(4));
+    ASSERT_FALSE(w->PnlChoixJeu->isHidden());
+    EXPECT_EQ(w->ImageCocheChoixJeu->y(), image(w->PnlChoixJeu, 1)->y());
+    appuie(texte(w->PnlChoixJeu, 1));
+    clique(w->ImageBtnOK2);
+    EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("5")) << "the last game's pegs stay";
+
+    clique(bouton(4));
+    appuie(texte(w->PnlChoixJeu, 4));
+    EXPECT_EQ(w->ImageCocheChoixJeu->y(), image(w->PnlChoixJeu, 4)->y());
+    EXPECT_FALSE(w->PnlChoixJeu->isHidden()) << "the board waits for OK";
+    clique(w->ImageBtnOK2);
+    EXPECT_TRUE(w->PnlChoixJeu->isHidden());
+    EXPECT_EQ(w->indexJeu, 4);
+    EXPECT_EQ(w->nbPions, 5);
+    EXPECT_EQ(w->nbCouleurs, 10);
+    EXPECT_NE(trouveParNom(w->PnlPlateau, QStringLiteral("P10")), nullptr);
+    EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("0"));
+    EXPECT_FALSE(w->FenOuverte);
+}
+
+TEST_F(PanelsWindow, aChangeOfLanguageKeepsTheSwitchedOnOptionsAndTheChosenCategory)
+{
+    sonActif();
+    ouvre();
+    ouvreOptions();
+    appuie(image(w->PnlOptionsJeu, 2));
+    appuie(image(w->PnlOptionsJeu, 4));
+    clique(w->ImageBtnOK3);
+    w->AffichePage(1);
+    ouvreLangues();
+    appuie(image(w->PnlLanguage, 13));
+    clique(w->ImageBtnOK4);
+    ouvreOptions();
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(image(w->PnlOptionsJeu, r + 10)->isHidden(), r % 2 == 1) << r;
+    EXPECT_EQ(texte(w->PnlOptionsJeu, 1)->caption(), QStringLiteral("Sin agujeros"));
+    clique(w->ImageBtnOK3);
+
+    // What the player chose reaches the settings file at close.
+    clique(bouton(4));
+    appuie(image(w->PnlChoixJeu, 6));
+    clique(w->ImageBtnOK2);
+    ferme();
+    const QString ini = QString::fromLatin1(litIni());
+    for (const char *ligne :
+        { "IndexLangue=3", "IndexJeu=6", "SansTrous=0", "SansDoublons=1", "SansSon=0", "PionsLuxe=1" })
+        EXPECT_TRUE(ini.contains(QString::fromLatin1(ligne) + QLatin1Char('\n'))) << ligne;
+}
+
+TEST_F(PanelsWindow, theAboutPanelFollowsTheWindowsSize)
+{
+    ouvre();
+    client(454, 762);
+    ASSERT_EQ(w->client->size(), QSize(454, 762));
+    w->ActionAPropos->trigger();
+    ASSERT_FALSE(w->PnlAProposDe->isHidden());
+    EXPECT_TRUE(w->FenOuverte);
+    EXPECT_EQ(w->PnlAProposDe->geometry(), QRect(57, 194, 340, 374));
+    EXPECT_EQ(w->LblTitreAProposDe->geometry(), QRect(6, 6, 326, 42));
+    EXPECT_EQ(w->LblTitreAProposDe->fontHeight(), 23);
+    EXPECT_EQ(w->ImageBtnOK5->geometry(), QRect(128, 293, 85, 66));
+    for (Label *l :
+        { w->LblAproposVersion, w->LblAproposContact, w->LblAproposSiteWeb, w->LblAproposTelecharger }) {
+        SCOPED_TRACE(l->name().toStdString());
+        EXPECT_EQ(l->fontHeight(), 21);
+        EXPECT_EQ(l->y(), 24 + (14 + l->height()) * (l->tag() - 1) + 42);
+        EXPECT_EQ(l->x(), arrondi((340 - l->width()) / 2.0));
+        EXPECT_GE(l->height(), 21);
+    }
+    EXPECT_EQ(w->LblAproposVersion->caption(), QStringLiteral("Colorquest Royale 1.1\n29/09/2013"));
+    client(1200, 600);
+    EXPECT_EQ(w->PnlAProposDe->size(), QSize(409, 450));
+    clique(w->ImageBtnOK5);
+    EXPECT_TRUE(w->PnlAProposDe->isHidden());
+    EXPECT_FALSE(w->FenOuverte);
+}
+
+TEST_F(PanelsWindow, theAboutLinksWriteAMailOpenTheSiteAndChangeColourUnderThePointer)
+{
+    env.serveur = QUrl(QStringLiteral("http://scores.example:8642/jeux"));
+    ouvre();
+    w->ActionAPropos->trigger();
+    clique(w->LblAproposVersion);
+    EXPECT_TRUE(env.urlsOuvertes.empty());
+    clique(w->LblAproposContact);
+    clique(w->LblAproposSiteWeb);
+    ASSERT_EQ(env.urlsOuvertes.size(), 2u);
+    EXPECT_EQ(env.urlsOuvertes[0], QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kAdresseContact)));
+    EXPECT_EQ(env.urlsOuvertes[1], QUrl(QStringLiteral("http://scores.example:8642/jeux/cqroyale")));
+
+    Label *lien = w->LblAproposSiteWeb;
+    EXPECT_TRUE(lien->underline());
+    QTest::mouseMove(lien, QPoint(3, 3));
+    EXPECT_EQ(lien->textColor(), QColor(255, 255, 0));
+    EXPECT_TRUE(lien->underline());
+    QEvent sortie(QEvent::Leave);
+    QCoreApplication::sendEvent(lien, &sortie);
+    EXPECT_EQ(lien->textColor(), QColor(Qt::white));
+    EXPECT_FALSE(lien->underline());
+}
+
+TEST_F(PanelsWindow, theChoiceLabelsTakeTheirPanelsColourUnderThePointer)
+{
+    ouvre();
+    const struct {
+        Panel *panel;
+        void (TfrmMain::*ajuste)();
+        QColor couleur;
+    } cas[] = { { w->PnlChoixJeu, &TfrmMain::AjusteChoixJeu, QColor(255, 255, 0) },
+        { w->PnlOptionsJeu, &TfrmMain::AjusteOptionsJeu, QColor(36, 242, 33) },
+        { w->PnlLanguage, &TfrmMain::AjusteChoixLangue, QColor(0, 128, 255) } };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.panel->name().toStdString());
+        w->ouvrePanneau(c.panel, c.ajuste);
+        Label *l = texte(c.panel, 2);
+        QTest::mouseMove(l, QPoint(3, 3));
+        EXPECT_EQ(l->textColor(), c.couleur);
+        QEvent sortie(QEvent::Leave);
+        QCoreApplication::sendEvent(l, &sortie);
+        EXPECT_EQ(l->textColor(), QColor(Qt::white));
+        w->fermePanneau(c.panel);
+    }
+}
+
+TEST_F(PanelsWindow, theHelpReturnsToThePageItWasAskedFrom)
+{
+    ouvre();
+    clique(w->ImageAccueilAide);
+    EXPECT_FALSE(w->MemoAide1->isHidden());
+    EXPECT_TRUE(w->ImageAccueilJouer->isHidden());
+    EXPECT_TRUE(w->MemoAide1->text().startsWith(QStringLiteral("Rules of game\n\nThe goal")));
+    clique(w->ImageBtnOK);
+    EXPECT_TRUE(w->MemoAide1->isHidden());
+    EXPECT_TRUE(w->PnlBoutonOK->isHidden());
+    EXPECT_FALSE(w->ImageAccueilJouer->isHidden());
+    EXPECT_FALSE(w->PnlAccueil->isHidden());
+
+    w->AffichePage(3);
+    w->ActionAide->trigger();
+    EXPECT_FALSE(w->PnlAccueil->isHidden());
+    EXPECT_FALSE(w->MemoAide1->isHidden());
+    EXPECT_TRUE(w->AidePendantJeu);
+    clique(w->ImageBtnOK);
+    EXPECT_TRUE(w->PnlAccueil->isHidden());
+    EXPECT_FALSE(w->PnlPlateau->isHidden());
+}
+
+// The rules fit a large window whole; a small one scrolls them.
+TEST_F(PanelsWindow, theHelpScrollsOnlyWhenItsLinesDoNotFit)
+{
+    ouvre();
+    client(1200, 1000);
+    clique(w->ImageAccueilAide);
+    EXPECT_FALSE(w->MemoAide1->barreVerticale());
+    EXPECT_EQ(w->MemoAide1->pointSize(), 16);
+    const QRect ok = w->ImageBtnOK->geometry();
+    EXPECT_EQ(ok.size(), QSize(250, 195));
+    EXPECT_EQ(ok.left(), (1200 - 250) / 2);
+    client(420, 420);
+    EXPECT_TRUE(w->MemoAide1->barreVerticale());
+    EXPECT_LT(w->MemoAide1->geometry().bottom(), w->PnlBoutonOK->geometry().top());
+}
+
+TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
+{
+    sonActif();
+    ouvre();
+    const struct {
+        const char *nom;
+        std::function<void()> ouvrePanneau;
+        Panel *panel;
+        Control *ok;
+        Control *titre;
+    } cas[] = {
+        { "language", [this] { clique(w->ImageAccueilOptions); }, w->PnlLanguage, w->ImageBtnOK4,
+            w->LblTitreLangage },
+        { "options",
+            [this] {
+                w->AffichePage(3);
+                clique(bouton(3));
+            },
+            w->PnlOptionsJeu, w->ImageBtnOK3, w->LblTitreOptionsJeu },
+        { "game choice",
+            [this] {
+                w->AffichePage(3);
+                clique(bouton(4));
+            },
+            w->PnlChoixJeu, w->ImageBtnOK2, w->LblTitreChoixJeu },
+        { "about", [this] { w->ActionAPropos->trigger(); }, w->PnlAProposDe, w->ImageBtnOK5,
+            w->LblTitreAProposDe },
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        w->AffichePage(1);
+        c.ouvrePanneau();
+        ASSERT_FALSE(c.panel->isHidden());
+        for (const bool parLeMenu : { false, true }) {
+            const int erreurs = nbSons("erreur");
+            if (parLeMenu)
+                emit w->Aide1->aboutToShow();
+            else
+                QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+            EXPECT_EQ(w->BoutonCour, c.ok);
+            EXPECT_EQ(w->TitreCour, c.titre);
+            EXPECT_TRUE(w->TimerClignote->isActive());
+            EXPECT_EQ(nbSons("erreur"), erreurs + 1);
+            if (parLeMenu)
+                EXPECT_FALSE(w->ActionAide->isVisible());
+            for (int i = 0; i < 11; ++i)
+                w->TimerClignoteTimer();
+        }
+        clique(c.ok);
+        EXPECT_TRUE(c.panel->isHidden());
+        EXPECT_FALSE(w->FenOuverte);
+    }
+    // Sound off: the blink alone.
+    w->sansSon = true;
+    clique(w->ImageAccueilOptions);
+    const int erreurs = nbSons("erreur");
+    QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(w->TimerClignote->isActive());
+    EXPECT_EQ(nbSons("erreur"), erreurs);
+}
+
+} // namespace cq::test

@@ -1,0 +1,334 @@
+// The three choice panels: the language, the game choice and the options. A
+// row is a hole, on the language panel a flag, and a label; a click on any of
+// them chooses the row at once.
+#include "game/frmmain.h"
+#include "ui/controls/control.h"
+#include "ui/panellayout.h"
+#include "ui/sons.h"
+#include "ui/textes.h"
+
+namespace cq
+{
+
+namespace
+{
+
+    constexpr int kNbOptions = 4;
+    // A flag's or an options check mark's tag: its row's, past the holes'.
+    constexpr int kDecalageTag = 10;
+    // The pegs the check marks show.
+    constexpr int kCocheChoixJeu = 3;
+    constexpr int kCocheOption = 4;
+    constexpr int kCocheLangue = 5;
+
+    const QString kIndiceTrou = QStringLiteral("trou");
+    const QString kIndiceTexte = QStringLiteral("texte");
+
+    int nbRangees(Panneau panneau)
+    {
+        switch (panneau) {
+        case Panneau::Langue:
+            return kNbLangues;
+        case Panneau::ChoixJeu:
+            return kNbCategories;
+        case Panneau::OptionsJeu:
+        case Panneau::APropos:
+            break;
+        }
+        return kNbOptions;
+    }
+
+    // The hole of a row: the picture with the row's tag that is not the OK
+    // button (the game choice panel's OK button has the sixth row's tag).
+    Control *trouDeLaRangee(const Panel *panel, int rangee, const Control *ok)
+    {
+        for (Control *c : enfants(panel))
+            if (c != ok && c->tag() == rangee && qobject_cast<ImageControl *>(c))
+                return c;
+        return nullptr;
+    }
+
+    // Places the rows' holes, flags, check marks and labels; the options'
+    // check marks show the switches.
+    void placeRangees(Panel *panel, Panneau panneau, QSize client, const MiseEnPageChoix &m,
+        const Control *ok, const std::function<bool(int)> &optionActive)
+    {
+        const int n = nbRangees(panneau);
+        for (Control *c : enfants(panel)) {
+            const int tag = c->tag();
+            const bool rangee = tag >= 1 && tag <= n;
+            const bool decalee = tag > kDecalageTag && tag <= kDecalageTag + n;
+            if (c == ok || (!rangee && !decalee))
+                continue;
+            const LigneChoix l = ligneChoix(panneau, client, rangee ? tag : tag - kDecalageTag);
+            if (auto *texte = qobject_cast<Label *>(c)) {
+                texte->setFontHeight(m.policeTexte);
+                texte->setGeometry(l.texte);
+            } else if (rangee) {
+                c->setGeometry(l.trou);
+                c->show();
+            } else if (panneau == Panneau::Langue) {
+                c->setGeometry(l.drapeau);
+            } else {
+                c->setGeometry(l.trou);
+                c->setVisible(optionActive(tag - kDecalageTag));
+            }
+        }
+    }
+
+    // The panel, its background, its title and its OK button.
+    void placeCadreChoix(Panel *panel, const MiseEnPageChoix &m, Control *fond, Panel *titre, Control *ok)
+    {
+        panel->setGeometry(m.panneau);
+        fond->setGeometry(0, 0, m.panneau.width(), m.panneau.height());
+        titre->setFontHeight(m.policeTitre);
+        titre->setGeometry(m.titre);
+        ok->setGeometry(m.boutonOK);
+    }
+
+    // A single check mark on the chosen row's hole; at the top when no row is chosen.
+    void placeCoche(Control *coche, const Panel *panel, int rangee, int cote, const Control *ok)
+    {
+        const Control *trou = trouDeLaRangee(panel, rangee, ok);
+        coche->setGeometry(cote, trou ? trou->y() : 0, cote, cote);
+        coche->raise();
+    }
+
+} // namespace
+
+ImageControl *TfrmMain::creeImageRangee(
+    Panel *panel, int tag, const QString &hint, const QString &image, void (TfrmMain::*clic)(Control *))
+{
+    auto *c = new ImageControl(panel, QString(), tag);
+    c->setHint(hint);
+    c->setProportional(true);
+    ChargeImage(c, image);
+    connect(c, &Control::mouseDown, this, [this, c, clic] { (this->*clic)(c); });
+    c->show();
+    return c;
+}
+
+Label *TfrmMain::creeTexteRangee(
+    Panel *panel, int tag, const QString &hint, const QString &texte, void (TfrmMain::*clic)(Control *))
+{
+    auto *c = new Label(panel, QString(), tag);
+    c->setHint(hint);
+    c->setCaption(texte);
+    c->ajusteAuTexte();
+    connect(c, &Control::mouseDown, this, [this, c, clic] { (this->*clic)(c); });
+    brancheSurvol(c);
+    c->show();
+    return c;
+}
+
+void TfrmMain::brancheSurvol(Label *texte)
+{
+    connect(texte, &Control::mouseMoved, this, [this, texte] { TexteMouseMove(texte); });
+    connect(texte, &Control::left, this, [this, texte] { TexteMouseLeave(texte); });
+}
+
+void TfrmMain::libereRangees(Panel *panel, const Control *garde)
+{
+    const QList<Control *> list = enfants(panel);
+    for (auto it = list.crbegin(); it != list.crend(); ++it)
+        if (*it != garde && !(*it)->hint().trimmed().isEmpty())
+            delete *it;
+}
+
+void TfrmMain::CreerChoixLangue()
+{
+    if (const TextesTitres *t = textesTitres(indexLangue))
+        LblTitreLangage->setCaption(QString::fromUtf8(t->langage));
+    for (int r = 1; r <= kNbLangues; ++r) {
+        creeImageRangee(PnlLanguage, r, QString(), QStringLiteral("trou"), &TfrmMain::CocheTrouLangage);
+        creeImageRangee(PnlLanguage, r + kDecalageTag, QString(), QStringLiteral("drapeau%1").arg(r),
+            &TfrmMain::CocheTrouLangage);
+        creeTexteRangee(
+            PnlLanguage, r, QString(), QString::fromUtf8(langue(r)->nom), &TfrmMain::CocheTrouLangage);
+    }
+    AffichePion(ImageCocheLangage, kCocheLangue);
+    AjusteChoixLangue();
+}
+
+void TfrmMain::CreerChoixJeu()
+{
+    if (const TextesTitres *t = textesTitres(indexLangue))
+        LblTitreChoixJeu->setCaption(QString::fromUtf8(t->choixJeu));
+    // The check mark keeps its peg's code in its hint: it stays.
+    libereRangees(PnlChoixJeu, ImageCocheChoixJeu);
+    for (int r = 1; r <= kNbCategories; ++r) {
+        creeImageRangee(PnlChoixJeu, r, kIndiceTrou, QStringLiteral("trou"), &TfrmMain::CocheTrouChoixJeu);
+        creeTexteRangee(
+            PnlChoixJeu, r, kIndiceTexte, texteChoixJeu(indexLangue, r), &TfrmMain::CocheTrouChoixJeu);
+    }
+    AffichePion(ImageCocheChoixJeu, kCocheChoixJeu);
+    AjusteChoixJeu();
+}
+
+void TfrmMain::CreerOptionsJeu()
+{
+    const TextesChoix *t = textesChoix(indexLangue);
+    if (const TextesTitres *titres = textesTitres(indexLangue))
+        LblTitreOptionsJeu->setCaption(QString::fromUtf8(titres->optionsJeu));
+    libereRangees(PnlOptionsJeu);
+    for (int r = 1; r <= kNbOptions; ++r) {
+        creeImageRangee(
+            PnlOptionsJeu, r, kIndiceTrou, QStringLiteral("trou"), &TfrmMain::CocheTrouOptionsJeu);
+        // The check mark's hint is its peg's code.
+        ImageControl *coche = creeImageRangee(
+            PnlOptionsJeu, r + kDecalageTag, QString(), QString(), &TfrmMain::CocheTrouOptionsJeu);
+        AffichePion(coche, kCocheOption);
+        const QString nom = t ? QString::fromUtf8(t->options[r - 1]) : QString();
+        creeTexteRangee(PnlOptionsJeu, r, kIndiceTexte, nom, &TfrmMain::CocheTrouOptionsJeu);
+    }
+    AjusteOptionsJeu();
+}
+
+void TfrmMain::AjusteChoixLangue()
+{
+    const MiseEnPageChoix m = AjusteChoix(Panneau::Langue, client->size());
+    placeCadreChoix(PnlLanguage, m, Image2, LblTitreLangage, ImageBtnOK4);
+    placeRangees(PnlLanguage, Panneau::Langue, client->size(), m, ImageBtnOK4, nullptr);
+    placeCoche(ImageCocheLangage, PnlLanguage, indexLangue, m.cote, ImageBtnOK4);
+}
+
+void TfrmMain::AjusteChoixJeu()
+{
+    const MiseEnPageChoix m = AjusteChoix(Panneau::ChoixJeu, client->size());
+    placeCadreChoix(PnlChoixJeu, m, Image1, LblTitreChoixJeu, ImageBtnOK2);
+    placeRangees(PnlChoixJeu, Panneau::ChoixJeu, client->size(), m, ImageBtnOK2, nullptr);
+    placeCoche(ImageCocheChoixJeu, PnlChoixJeu, indexJeu, m.cote, ImageBtnOK2);
+}
+
+void TfrmMain::AjusteOptionsJeu()
+{
+    const MiseEnPageChoix m = AjusteChoix(Panneau::OptionsJeu, client->size());
+    placeCadreChoix(PnlOptionsJeu, m, ImageFond2, LblTitreOptionsJeu, ImageBtnOK3);
+    placeRangees(PnlOptionsJeu, Panneau::OptionsJeu, client->size(), m, ImageBtnOK3, [this](int rangee) {
+        const bool *option = optionDeLaRangee(rangee);
+        return option && *option;
+    });
+}
+
+bool *TfrmMain::optionDeLaRangee(int rangee)
+{
+    switch (rangee) {
+    case 1:
+        return &sansTrous;
+    case 2:
+        return &sansDoublons;
+    case 3:
+        return &sansSon;
+    case 4:
+        return &PionsLuxe;
+    default:
+        return nullptr;
+    }
+}
+
+void TfrmMain::CocheTrouChoixJeu(Control *sender)
+{
+    const Occupation occupation(*this);
+    const int rangee = sender->tag();
+    const Control *trou
+        = qobject_cast<Label *>(sender) ? trouDeLaRangee(PnlChoixJeu, rangee, ImageBtnOK2) : sender;
+    if (!trou || !categorieDe(rangee))
+        return;
+    // Only the choice is taken here: the board is built by the OK button.
+    indexJeu = rangee;
+    ImageCocheChoixJeu->move(ImageCocheChoixJeu->x(), trou->y());
+    JoueSon(Son::PionPose);
+    ImageCocheChoixJeu->raise();
+}
+
+void TfrmMain::CocheTrouLangage(Control *sender)
+{
+    const Occupation occupation(*this);
+    const int tag = sender->tag();
+    const Control *trou
+        = qobject_cast<Label *>(sender) ? trouDeLaRangee(PnlLanguage, tag, ImageBtnOK4) : sender;
+    const int choix = tag > kDecalageTag ? tag - kDecalageTag : tag;
+    if (!trou || !langue(choix))
+        return;
+    indexLangue = choix;
+    ImageCocheLangage->move(ImageCocheLangage->x(), trou->y());
+    ImageCocheLangage->raise();
+    JoueSon(Son::PionPose);
+    // Every screen again in the new language; the menu last, as it copies the
+    // about panel's title.
+    TraduitAccueil();
+    CreerChoixJeu();
+    CreerOptionsJeu();
+    TraduitAPropos();
+    TraduitControles();
+    TraduitMenu();
+    LblTitreLangage->setCaption(QString::fromUtf8(textesTitres(indexLangue)->langage));
+}
+
+void TfrmMain::CocheTrouOptionsJeu(Control *sender)
+{
+    const Occupation occupation(*this);
+    const int tag = sender->tag();
+    const bool coche = tag > kDecalageTag;
+    const int rangee = coche ? tag - kDecalageTag : tag;
+    bool *option = optionDeLaRangee(rangee);
+    if (!option)
+        return;
+    // The row's check mark shows the switch: a visible one is the one clicked.
+    if (coche) {
+        sender->hide();
+    } else {
+        for (Control *c : enfants(PnlOptionsJeu))
+            if (qobject_cast<ImageControl *>(c) && c->tag() == rangee + kDecalageTag)
+                c->setVisible(c->isHidden());
+    }
+    const bool luxe = PionsLuxe;
+    *option = !*option;
+    if (PionsLuxe != luxe)
+        RafraichitPions();
+    ImageFond2->lower();
+    // After the switch: sound switched off is silent, switched on is heard.
+    JoueSon(Son::PionPose);
+}
+
+void TfrmMain::RafraichitPions()
+{
+    const auto reaffiche = [this](const QWidget *panel, const QString &debut) {
+        for (Control *c : enfants(panel))
+            if (c->name().startsWith(debut) && !c->hint().trimmed().isEmpty())
+                AffichePion(c, c->hint().toInt());
+    };
+    reaffiche(PnlPlateau, QStringLiteral("P"));
+    reaffiche(PnlPionsJoueur, QStringLiteral("PP"));
+    for (Control *c : enfants(PnlOptionsJeu))
+        if (c->tag() > kDecalageTag && qobject_cast<ImageControl *>(c))
+            AffichePion(c, kCocheOption);
+    AffichePion(ImageCocheChoixJeu, kCocheChoixJeu);
+    AffichePion(ImageCocheLangage, kCocheLangue);
+    AffichePion(ImagePionSelection, couleur);
+    AffichePion(ImagePionSelection2, couleur);
+}
+
+void TfrmMain::TexteMouseMove(Label *sender)
+{
+    const QWidget *panel = sender->parentWidget();
+    if (panel == PnlChoixJeu)
+        sender->setTextColor(QColor(255, 255, 0));
+    else if (panel == PnlOptionsJeu)
+        sender->setTextColor(QColor(36, 242, 33));
+    else if (panel == PnlLanguage)
+        sender->setTextColor(QColor(0, 128, 255));
+    else if (panel == PnlAProposDe) {
+        sender->setTextColor(QColor(255, 255, 0));
+        sender->setUnderline(true);
+    }
+}
+
+void TfrmMain::TexteMouseLeave(Label *sender)
+{
+    // No style either: an about link loses its underline once passed over.
+    sender->setTextColor(Qt::white);
+    sender->setUnderline(false);
+}
+
+} // namespace cq
