@@ -123,6 +123,29 @@ TEST(AjusteAideAccueil, SetsMarginsAndTheOkButtonFromTheSmallerSide)
     }
 }
 
+// The memo fills what the title and the OK strip leave, inside its margins.
+TEST(PageAide, StacksTitleMemoAndOkStripDownThePage)
+{
+    const struct {
+        QSize client;
+        QRect titre, memo, bande;
+    } cas[] = {
+        // x = 600: margins 30, title bottom 40, memo top 20; strip 117 + 30.
+        { { 600, 700 }, { 30, 30, 540, 100 }, { 30, 190, 540, 333 }, { 0, 553, 600, 147 } },
+        // Landscape: the smaller side, 600, gives the same margins.
+        { { 1000, 600 }, { 30, 30, 940, 100 }, { 30, 190, 940, 233 }, { 0, 453, 1000, 147 } },
+        // Too small for a memo: it keeps one pixel rather than a negative height.
+        { { 150, 150 }, { 8, 8, 134, 100 }, { 8, 123, 134, 1 }, { 0, 113, 150, 37 } },
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.client.width() << "x" << c.client.height());
+        const cq::PageAide p = cq::pageAide(c.client, 100);
+        EXPECT_EQ(p.titre, c.titre);
+        EXPECT_EQ(p.memo, c.memo);
+        EXPECT_EQ(p.bande, c.bande);
+    }
+}
+
 TEST(NbLignesVisibles, CountsOnlyWholeLines)
 {
     const struct {
