@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
 #include <utility>
 
 namespace cq
@@ -24,9 +25,13 @@ TfrmMain::Occupation::~Occupation()
     // Closed in the middle of a step: the window closes once the player's
     // action that ran the step is over, with the game as the step left it;
     // at once, since a stop signal also ends the event loop that would run
-    // anything queued.
-    if (--m_fenetre.m_occupe == 0 && std::exchange(m_fenetre.m_fermetureDemandee, false))
+    // anything queued. A dialog that came meanwhile opens once the step is over.
+    if (--m_fenetre.m_occupe > 0)
+        return;
+    if (std::exchange(m_fenetre.m_fermetureDemandee, false))
         m_fenetre.close();
+    else if (!m_fenetre.m_dialoguesEnAttente.empty())
+        QTimer::singleShot(0, &m_fenetre, &TfrmMain::ouvreDialogueSuivant);
 }
 
 bool TfrmMain::occupe() const

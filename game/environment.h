@@ -1,10 +1,15 @@
 #pragma once
 
+#include "online/requests.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+#include <functional>
+#include <optional>
 
 namespace cq
 {
@@ -52,6 +57,37 @@ public:
     virtual void attend(int millisecondes) = 0;
     // Lets pending user-interface events run.
     virtual void traiteEvenements() = 0;
+
+    // --- the score server's two channels
+    // The reply channel: loads the address as a request of this kind. A new
+    // load replaces one still pending, whose reply then never comes; the
+    // completion comes later, on the user-interface thread, to the handler
+    // given to recoitReponses, with the kind the load was started with.
+    virtual void chargeReponse(TypeRequete type, const QUrl &adresse) = 0;
+    // The send channel: starts the load at once, even beside one still
+    // pending, and nobody reads what comes back.
+    virtual void envoie(const QUrl &adresse) = 0;
+    // The channels take up their connections from here on: a request made
+    // before waits for this call, so that nothing competes with the home
+    // page's first frame.
+    virtual void ouvreCanaux() = 0;
+
+    // The reply's lines, or nullopt when no answer came (no network, a server
+    // error, no reply in time).
+    using FinReponse = std::function<void(TypeRequete type, const std::optional<QStringList> &lignes)>;
+    void recoitReponses(FinReponse fin) { m_finReponse = std::move(fin); }
+
+protected:
+    // For the channels: hands a completed load to the game.
+    void termineReponse(TypeRequete type, const std::optional<QStringList> &lignes) const
+    {
+        // A copy: the game may give another handler, or none, while it reads.
+        if (const FinReponse fin = m_finReponse)
+            fin(type, lignes);
+    }
+
+private:
+    FinReponse m_finReponse;
 };
 
 // Days since the epoch in local time: the date-time form the game stores and

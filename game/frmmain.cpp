@@ -33,10 +33,16 @@ TfrmMain::TfrmMain(Environment &env, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     creeControles();
     qApp->installEventFilter(this);
+    m_env.recoitReponses([this](TypeRequete type, const std::optional<QStringList> &lignes) {
+        WebBrowser1DownloadComplete(type, lignes);
+    });
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    m_env.recoitReponses({});
+}
 
 void TfrmMain::creeControles()
 {
@@ -251,6 +257,7 @@ void TfrmMain::creeMenu()
     surAction(ActionAide, &TfrmMain::ActionAideExecute);
     surAction(ActionAPropos, &TfrmMain::ActionAProposExecute);
     surAction(ActionAffichPlateauComplet, &TfrmMain::ActionAffichPlateauCompletExecute);
+    surAction(ActionMeilleursScores, &TfrmMain::ActionMeilleursScoresExecute);
     surAction(ActionParties, &TfrmMain::ActionPartiesExecute);
 }
 

@@ -4,16 +4,21 @@
 #include "board/piece.h"
 #include "game/gamemodel.h"
 #include "game/scoring.h"
+#include "online/replies.h"
+#include "online/requests.h"
 #include "ui/boutons.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QAction;
+class QDialog;
 class QMenu;
 class QTimer;
 
@@ -31,6 +36,8 @@ struct Defilement;
 class Memo;
 class Panel;
 class ScrollBox;
+class TFormParties;
+class TFormScore;
 
 // The main window: it owns the game's state (the model it inherits, the board
 // metrics, the language) and every control, and carries the game's methods.
@@ -200,9 +207,26 @@ public:
     void RestaurePartie(const IniFile &ini);
     void AffichePartie();
 
-    // Hooks filled by the online part.
+    // --- online scores (online/scores.cpp)
+    // Asks the server whether the game just won is a best of its category.
     void VerifieMeilleurScore();
+    // The best of the best games dialog's selection.
+    void RecupereMeilleurScore(const TFormParties &dialogue);
+    // Files a result of the score dialog: the won game it was opened for.
+    void UpdateScore(const QString &Pseudo, const QString &Email, const PartieGagnee &gagnee, Critere critere,
+        bool Insert);
+    void ActionMeilleursScoresExecute();
+    // Every completion of the reply channel, by the kind of its request.
+    void WebBrowser1DownloadComplete(TypeRequete type, const std::optional<QStringList> &lignes);
+    void reponseVerification(const QStringList &lignes);
+    void reponseMeilleurScore(const QStringList &lignes);
+    TFormScore *OuvreFormScore(DialogueScore dialogue, const PartieGagnee &gagnee);
     void OuvreMeilleuresParties();
+    void RestaurePartieAutreJoueur();
+    // The dialogs open one at a time, each once the last has closed, and
+    // never in the middle of a step that lets events run.
+    void demandeDialogue(std::function<QDialog *()> creation);
+    void ouvreDialogueSuivant();
     // Filled by the download of the new version.
     void ActionTelechargerExecute();
 
@@ -227,6 +251,13 @@ public:
     Control *BoutonCour = nullptr;
     Control *TitreCour = nullptr;
     QString AideValiderStr, AideJouerStr, AideArreterStr, AideOptionsStr, AideChoixJeuStr, AideQuitterStr;
+    // The last best score reply, and the selection it answers.
+    MeilleurScore meilleurScore;
+    struct SelectionParties {
+        CategorieScore categorie;
+        int indexJeu = 1;
+    };
+    std::optional<SelectionParties> selectionMeilleurScore;
 
     // --- controls
     Control *client = nullptr;
@@ -340,6 +371,13 @@ private:
     bool m_premiereImage = false; // the window's first frame has been painted
     QString m_nomPlateau; // the board picture of the category
     QString m_plateauAffiche; // the one ImagePlateau shows
+    // The won game of the last score check, as it was sent.
+    std::optional<PartieGagnee> m_partieGagnee;
+    // The selection of the best score request on its way.
+    std::optional<SelectionParties> m_selectionDemandee;
+    std::deque<std::function<QDialog *()>> m_dialoguesEnAttente;
+    QPointer<QDialog> m_dialogue;
+    QPointer<TFormParties> m_formParties;
 };
 
 } // namespace cq

@@ -104,6 +104,7 @@ void TfrmMain::apresPremiereImage()
     // the board page comes at once.
     if (PnlPlateau->isHidden())
         m_images->prefetchBoard(m_nomPlateau, client->width() - kLargeurColonne);
+    m_env.ouvreCanaux();
 }
 
 void TfrmMain::FormActivate()

@@ -2,6 +2,7 @@
 
 #include "assets/soundoutput.h"
 #include "game/randomsource.h"
+#include "online/networkchannels.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,10 +19,17 @@ SystemEnvironment::SystemEnvironment(const QUrl &serveur)
     : m_hasard(std::make_unique<ClockRandomSource>())
     , m_sons(std::make_unique<EmbeddedSoundOutput>())
     , m_serveur(serveur)
+    , m_canaux(std::make_unique<NetworkChannels>(
+          [this](
+              TypeRequete type, const std::optional<QStringList> &lignes) { termineReponse(type, lignes); }))
 {
 }
 
-SystemEnvironment::~SystemEnvironment() = default;
+SystemEnvironment::~SystemEnvironment()
+{
+    // A result filed just before the window closed is still on its way.
+    m_canaux->termineEnvois(std::chrono::seconds(3));
+}
 
 QString SystemEnvironment::dossierSettings() const
 {
@@ -87,6 +95,21 @@ void SystemEnvironment::attend(int millisecondes)
 void SystemEnvironment::traiteEvenements()
 {
     QCoreApplication::processEvents();
+}
+
+void SystemEnvironment::chargeReponse(TypeRequete type, const QUrl &adresse)
+{
+    m_canaux->chargeReponse(type, adresse);
+}
+
+void SystemEnvironment::envoie(const QUrl &adresse)
+{
+    m_canaux->envoie(adresse);
+}
+
+void SystemEnvironment::ouvreCanaux()
+{
+    m_canaux->ouvre();
 }
 
 } // namespace cq

@@ -7,6 +7,8 @@
 namespace cq
 {
 
+class NetworkChannels;
+
 class SystemEnvironment : public Environment
 {
 public:
@@ -25,11 +27,15 @@ public:
     void ouvreUrl(const QUrl &adresse) override;
     void attend(int millisecondes) override;
     void traiteEvenements() override;
+    void chargeReponse(TypeRequete type, const QUrl &adresse) override;
+    void envoie(const QUrl &adresse) override;
+    void ouvreCanaux() override;
 
 private:
     std::unique_ptr<RandomSource> m_hasard;
     std::unique_ptr<SoundOutput> m_sons;
     QUrl m_serveur;
+    std::unique_ptr<NetworkChannels> m_canaux;
 };
 
 } // namespace cq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/markers.h"
 #include "scorestore.h"
 
 #include <QByteArray>
@@ -7,18 +8,6 @@
 
 namespace cq
 {
-
-// The marker words the game looks for; no other text of a page may hold them.
-namespace marker
-{
-    inline constexpr char kPasDeScore[] = "pasdescore";
-    inline constexpr char kTempsVide[] = "tempsvide";
-    inline constexpr char kNbCoupsVide[] = "nbcoupsvide";
-    inline constexpr char kTempsBest[] = "tempsbest";
-    inline constexpr char kNbCoupsBest[] = "nbcoupsbest";
-    inline constexpr char kMeilleurScoreTrouve[] = "meilleurscoretrouve";
-    inline constexpr char kPasDeMeilleurScore[] = "pasdemeilleurscore";
-} // namespace marker
 
 // A small UTF-8 HTML page around lines of text.
 QByteArray page(const QString &title, const QString &bodyLines);

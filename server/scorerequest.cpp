@@ -63,33 +63,6 @@ namespace
         return *value == 0 ? Criterion::Time : Criterion::Tries;
     }
 
-    bool breaksReplyLine(char32_t c)
-    {
-        // Line and paragraph separators end a line for some readers as surely as
-        // "\n" does; other control characters have no place in a name either.
-        return c == u'<' || c == u'>' || QChar::category(c) == QChar::Other_Control
-            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    }
-
-    // Embeddings, overrides and isolates turn the text after them around on the
-    // score table: a name could show as somebody else's or hide the next column.
-    bool isBidiControl(char32_t c)
-    {
-        return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-    }
-
-    // What draws nothing by itself: spaces, format characters (joiners, marks of
-    // direction, tags), combining marks with nothing to sit on, and the blank
-    // letters and signs that fonts draw empty.
-    bool isInvisible(char32_t c)
-    {
-        static constexpr char32_t kBlankSigns[] = { 0x115F, 0x1160, 0x2800, 0x3164, 0xFFA0 };
-        const QChar::Category category = QChar::category(c);
-        return QChar::isSpace(c) || category == QChar::Other_Format || category == QChar::Mark_NonSpacing
-            || category == QChar::Other_Control
-            || std::find(std::begin(kBlankSigns), std::end(kBlankSigns), c) != std::end(kBlankSigns);
-    }
-
 } // namespace
 
 int rowsOfCategory(int nbPions, int nbCouleurs)
@@ -100,21 +73,6 @@ int rowsOfCategory(int nbPions, int nbCouleurs)
             return c->nbRangees;
     }
     return 0;
-}
-
-std::optional<QString> cleanFreeText(const QString &text, int minLength, int maxLength)
-{
-    const QString trimmed = text.trimmed();
-    // Characters, not UTF-16 units: "é" and an emoji count one each.
-    const QList<uint> characters = trimmed.toUcs4();
-    if (std::any_of(characters.begin(), characters.end(),
-            [](char32_t c) { return breaksReplyLine(c) || isBidiControl(c); }))
-        return std::nullopt;
-    const bool blank
-        = std::all_of(characters.begin(), characters.end(), [](char32_t c) { return isInvisible(c); });
-    if (characters.size() < minLength || characters.size() > maxLength || (blank && !characters.isEmpty()))
-        return std::nullopt;
-    return trimmed;
 }
 
 std::optional<ScoreCheck> parseScoreCheck(const QueryValues &q)
@@ -161,8 +119,8 @@ std::optional<Submission> parseSubmission(const QueryValues &q)
         return std::nullopt;
     const auto coups = number(q, u"nbcoups", 1, rowsOfCategory(key->nbPions, key->nbCouleurs));
     const auto temps = number(q, u"temps", 0, kMaxSeconds);
-    const auto pseudo = cleanFreeText(*q.value(u"pseudo"), 1, kMaxPseudoLength);
-    const auto email = cleanFreeText(*q.value(u"email"), 0, kMaxEmailLength);
+    const auto pseudo = cleanPseudo(*q.value(u"pseudo"));
+    const auto email = cleanEmail(*q.value(u"email"));
     if (!coups || !temps || !pseudo || !email)
         return std::nullopt;
     return Submission { *key, *crit, *pseudo, *email, *temps, *coups, *q.value(u"partie") };

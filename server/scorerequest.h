@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/freetext.h"
 #include "querydecoder.h"
 
 #include <QString>
@@ -44,8 +45,6 @@ struct Submission {
 };
 
 inline constexpr int kMaxSeconds = 24 * 3600;
-inline constexpr int kMaxPseudoLength = 50;
-inline constexpr int kMaxEmailLength = 50;
 
 // The rows of the board for a category, 0 when (nbPions, nbCouleurs) is not one of the six.
 int rowsOfCategory(int nbPions, int nbCouleurs);
@@ -58,9 +57,5 @@ std::optional<ScoreKey> parseCategory(const QueryValues &q);
 std::optional<BestRequest> parseBestRequest(const QueryValues &q);
 std::optional<Submission> parseSubmission(const QueryValues &q);
 std::optional<QString> parseLanguage(const QueryValues &q);
-
-// A nickname or e-mail address after trimming, or nullopt when it holds a
-// character that would break the reply's line or its "<br>" separators.
-std::optional<QString> cleanFreeText(const QString &text, int minLength, int maxLength);
 
 } // namespace cq

@@ -195,10 +195,6 @@ void TfrmMain::TraduitMenu()
     ActionAPropos->setText(LblTitreAProposDe->caption());
 }
 
-void TfrmMain::VerifieMeilleurScore() { }
-
-void TfrmMain::OuvreMeilleuresParties() { }
-
 void TfrmMain::ActionTelechargerExecute() { }
 
 } // namespace cq

@@ -3,11 +3,14 @@
 #include "assets/soundoutput.h"
 #include "game/environment.h"
 #include "game/randomsource.h"
+#include "online/networkchannels.h"
+#include "online/replies.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace cq::test
@@ -86,6 +89,35 @@ public:
             pendantAttente();
     }
     void traiteEvenements() override { }
+    // The scripted server: every request is recorded, and the reply channel's
+    // load waits for repond() or sansReponse(). With reseau set, the loads
+    // also go out to a real server.
+    void chargeReponse(TypeRequete type, const QUrl &adresse) override
+    {
+        requetes.push_back({ type, adresse });
+        enAttente = type;
+        if (reseau)
+            reseau->chargeReponse(type, adresse);
+    }
+    void envoie(const QUrl &adresse) override
+    {
+        requetes.push_back({ TypeRequete::Aucune, adresse });
+        if (reseau)
+            reseau->envoie(adresse);
+    }
+    void ouvreCanaux() override { ++canauxOuverts; }
+    // The pending load completes with this page, or with no answer.
+    void repond(const QByteArray &page) { termine(LignesReponse(page)); }
+    void sansReponse() { termine(std::nullopt); }
+    // Real channels to a real server, in place of the script.
+    void brancheReseau()
+    {
+        reseau = std::make_unique<NetworkChannels>(
+            [this](TypeRequete type, const std::optional<QStringList> &lignes) {
+                termineReponse(type, lignes);
+            });
+        reseau->ouvre();
+    }
 
     void avance(int secondes) { horloge = horloge.addSecs(secondes); }
     QString cheminIni() const { return dossier.filePath(QStringLiteral("Colorquest.ini")); }
@@ -102,6 +134,22 @@ public:
     QUrl serveur = QUrl(QStringLiteral("http://127.0.0.1:1"));
     // What the game handed to the system's mail program or browser.
     std::vector<QUrl> urlsOuvertes;
+    // Every request on the two channels, in order; the send channel's have no kind.
+    struct Requete {
+        TypeRequete type;
+        QUrl adresse;
+    };
+    std::vector<Requete> requetes;
+    std::optional<TypeRequete> enAttente;
+    int canauxOuverts = 0;
+    std::unique_ptr<NetworkChannels> reseau;
+
+private:
+    void termine(const std::optional<QStringList> &lignes)
+    {
+        if (const auto type = std::exchange(enAttente, std::nullopt))
+            termineReponse(*type, lignes);
+    }
 };
 
 } // namespace cq::test

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "online/replies.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace cq
+{
+
+class TfrmMain;
+
+// The score dialog: a won game's result is a best, or the first, of its
+// category; the player leaves a nickname and files it. The opener fills the
+// public fields; the dialog frees itself when it closes.
+class TFormScore : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr QSize kClient { 395, 313 };
+
+    explicit TFormScore(TfrmMain &fenetre);
+
+    int NewNbCoups = 0;
+    int NbPions = 4;
+    int NbCouleurs = 6;
+    TypeScore typeScore = TypeScore::PremierTemps;
+    bool SansTrous = true;
+    bool SansDoublons = true;
+    bool NewScore = true;
+    QString NewTemps;
+    QString NewPartie;
+
+    // Sets the texts of the language and the values of the fields above.
+    void FormShow(int indexLangue);
+    void BtnValiderClick();
+
+    QLineEdit *EdPseudo = nullptr, *EdEmail = nullptr;
+    QLabel *LblPseudo = nullptr, *LblEmail = nullptr, *LblTempsTitre = nullptr, *LblTemps = nullptr,
+           *LblNbCoupsTitre = nullptr, *LblNbCoups = nullptr, *LblCategorie = nullptr, *LblNbPions = nullptr,
+           *LblNbCouleurs = nullptr, *LblTrous = nullptr, *LblDoublons = nullptr, *StatusBar = nullptr;
+    QPushButton *BtnAnnuler = nullptr, *BtnValider = nullptr;
+
+private:
+    void creeControles();
+    // Shows the field's error and puts the focus back into it.
+    void refuse(QLineEdit *champ);
+
+    TfrmMain &m_fenetre;
+    int m_indexLangue = 0;
+};
+
+} // namespace cq

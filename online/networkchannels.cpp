@@ -1,0 +1,143 @@
+#include "online/networkchannels.h"
+
+#include "online/replies.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace cq
+{
+
+NetworkChannels::NetworkChannels(Fin fin, std::chrono::milliseconds delai, qsizetype taillePageMax)
+    : m_fin(std::move(fin))
+    , m_delai(delai)
+    , m_taillePageMax(taillePageMax)
+{
+}
+
+NetworkChannels::~NetworkChannels()
+{
+    abandonneReponse();
+    // The loads still running end with the manager, and tell nobody.
+    if (m_manager) {
+        for (QNetworkReply *reply : m_manager->findChildren<QNetworkReply *>())
+            reply->disconnect(this);
+    }
+}
+
+void NetworkChannels::ouvre()
+{
+    if (m_ouvert)
+        return;
+    m_ouvert = true;
+    m_manager = std::make_unique<QNetworkAccessManager>();
+    for (const QUrl &adresse : std::exchange(m_envoisEnAttente, {}))
+        envoie(adresse);
+    if (const auto charge = std::exchange(m_chargeEnAttente, std::nullopt))
+        chargeReponse(charge->first, charge->second);
+}
+
+QNetworkReply *NetworkChannels::lance(const QUrl &adresse)
+{
+    QNetworkRequest request(adresse);
+    // Each answer is a fresh look at the server's bests: nothing kept, nothing reused.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkReply *reply = m_manager->get(request);
+    // The whole load, not only a silence, is bounded: a server that trickles
+    // its page byte by byte ends like one that never answers.
+    auto *minuterie = new QTimer(reply);
+    minuterie->setSingleShot(true);
+    connect(minuterie, &QTimer::timeout, reply, &QNetworkReply::abort);
+    minuterie->start(m_delai);
+    return reply;
+}
+
+void NetworkChannels::chargeReponse(TypeRequete type, const QUrl &adresse)
+{
+    abandonneReponse();
+    if (!m_ouvert) {
+        m_chargeEnAttente = { type, adresse };
+        return;
+    }
+    m_type = type;
+    m_page.clear();
+    m_coupee = false;
+    if (!adresse.isValid() || adresse.isEmpty())
+        return;
+    QNetworkReply *reply = lance(adresse);
+    m_reponse = reply;
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { lit(reply); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { termine(reply); });
+}
+
+void NetworkChannels::lit(QNetworkReply *reply)
+{
+    if (reply != m_reponse || m_coupee)
+        return;
+    m_page += reply->read(m_taillePageMax - m_page.size());
+    if (m_page.size() >= m_taillePageMax) {
+        // What came is read as the whole page; the rest is never fetched.
+        m_coupee = true;
+        reply->abort();
+    }
+}
+
+void NetworkChannels::termine(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply != m_reponse)
+        return;
+    lit(reply);
+    m_reponse = nullptr;
+    const int statut = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool repondu = m_coupee || (reply->error() == QNetworkReply::NoError && statut / 100 == 2);
+    const std::optional<QStringList> lignes
+        = repondu ? std::optional<QStringList>(LignesReponse(std::exchange(m_page, {}))) : std::nullopt;
+    m_page.clear();
+    m_fin(m_type, lignes);
+}
+
+void NetworkChannels::abandonneReponse()
+{
+    m_chargeEnAttente.reset();
+    if (QNetworkReply *ancienne = m_reponse) {
+        m_reponse = nullptr;
+        ancienne->disconnect(this);
+        ancienne->abort();
+        ancienne->deleteLater();
+    }
+}
+
+void NetworkChannels::envoie(const QUrl &adresse)
+{
+    if (!m_ouvert) {
+        m_envoisEnAttente.append(adresse);
+        return;
+    }
+    if (!adresse.isValid() || adresse.isEmpty())
+        return;
+    QNetworkReply *reply = lance(adresse);
+    ++m_envoisEnCours;
+    // Nobody reads the answer: it is dropped as it comes rather than kept.
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->skip(reply->bytesAvailable()); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        if (--m_envoisEnCours == 0)
+            emit envoisTermines();
+    });
+}
+
+void NetworkChannels::termineEnvois(std::chrono::milliseconds patience)
+{
+    if (m_envoisEnCours == 0)
+        return;
+    QEventLoop boucle;
+    connect(this, &NetworkChannels::envoisTermines, &boucle, &QEventLoop::quit);
+    QTimer::singleShot(patience, &boucle, &QEventLoop::quit);
+    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace cq

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "online/requests.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace cq
+{
+
+// The score server's two channels over HTTP: the reply channel, one load at a
+// time whose page comes back as lines, and the send channel, whose loads run
+// side by side and are never read. A load that hangs ends as no answer; a
+// page too long is cut.
+class NetworkChannels : public QObject
+{
+    Q_OBJECT
+public:
+    using Fin = std::function<void(TypeRequete type, const std::optional<QStringList> &lignes)>;
+    static constexpr std::chrono::milliseconds kDelaiReponse { 15000 };
+    static constexpr qsizetype kTaillePageMax = 64 * 1024;
+
+    explicit NetworkChannels(
+        Fin fin, std::chrono::milliseconds delai = kDelaiReponse, qsizetype taillePageMax = kTaillePageMax);
+    ~NetworkChannels() override;
+
+    // Loads wait until this call; it starts those that waited.
+    void ouvre();
+    void chargeReponse(TypeRequete type, const QUrl &adresse);
+    void envoie(const QUrl &adresse);
+    // Lets the sends still running finish, for at most this long: a result
+    // filed just before the game closes still reaches the server.
+    void termineEnvois(std::chrono::milliseconds patience);
+
+signals:
+    void envoisTermines();
+
+private:
+    QNetworkReply *lance(const QUrl &adresse);
+    void lit(QNetworkReply *reply);
+    void termine(QNetworkReply *reply);
+    void abandonneReponse();
+
+    Fin m_fin;
+    std::chrono::milliseconds m_delai;
+    qsizetype m_taillePageMax;
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    bool m_ouvert = false;
+    // The reply channel's one load: its kind, and the page read so far.
+    QPointer<QNetworkReply> m_reponse;
+    TypeRequete m_type = TypeRequete::Aucune;
+    QByteArray m_page;
+    bool m_coupee = false;
+    // What waits for ouvre().
+    std::optional<std::pair<TypeRequete, QUrl>> m_chargeEnAttente;
+    QList<QUrl> m_envoisEnAttente;
+    int m_envoisEnCours = 0;
+};
+
+} // namespace cq
