@@ -457,6 +457,17 @@ TEST_F(PartiesWindow, duringAGameItAsksFirstAndOpensOnTheGamesCategory)
     EXPECT_EQ(ouvert<TFormParties>(), nullptr);
 }
 
+// Nothing of the network competes with the home page's first frame.
+TEST_F(ScoresWindow, theServerChannelsOpenOnceTheHomePageIsOnScreen)
+{
+    ouvre();
+    EXPECT_EQ(env.canauxOuverts, 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return env.canauxOuverts > 0; }, 5000));
+    w->update();
+    QTest::qWait(50);
+    EXPECT_EQ(env.canauxOuverts, 1);
+}
+
 TEST_F(ScoresWindow, theScoreTableOpensInTheBrowserInTheGamesLanguage)
 {
     ecritIni("[Parametres Jeu]\nIndexLangue=3\n");

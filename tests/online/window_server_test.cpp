@@ -40,8 +40,8 @@ namespace
             QElapsedTimer t;
             t.start();
             while (!m_sortie.contains("port ") || !m_sortie.mid(m_sortie.indexOf("port ")).contains('\n')) {
-                if (t.elapsed() > kPatienceMs
-                    || !m_process.waitForReadyRead(100) && m_process.state() != QProcess::Running)
+                const bool lu = m_process.waitForReadyRead(100);
+                if (t.elapsed() > kPatienceMs || (!lu && m_process.state() != QProcess::Running))
                     return;
                 m_sortie += m_process.readAll();
             }
