@@ -123,6 +123,34 @@ TEST_F(PanelsWindow, aLanguagesHoleFlagAndLabelEachChooseIt)
     }
 }
 
+// The single check marks answer like the picture buttons: a sound, nothing else.
+TEST_F(PanelsWindow, aPressOnASingleCheckMarkOnlySounds)
+{
+    sonActif();
+    ouvre();
+    const struct {
+        Control *coche;
+        Control *ouvre;
+        Control *ok;
+        bool plateau;
+    } cas[] = { { w->ImageCocheLangage, w->ImageAccueilOptions, w->ImageBtnOK4, false },
+        { w->ImageCocheChoixJeu, bouton(4), w->ImageBtnOK2, true } };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.coche->name().toStdString());
+        w->AffichePage(c.plateau ? 3 : 1);
+        clique(c.ouvre);
+        ASSERT_FALSE(c.coche->parentWidget()->isHidden());
+        const QStringList avant = env.sons_.noms();
+        clique(c.coche);
+        EXPECT_EQ(env.sons_.noms(), avant + QStringList { QStringLiteral("pion_leve") });
+        EXPECT_EQ(w->indexLangue, 2);
+        EXPECT_EQ(w->indexJeu, 1);
+        EXPECT_FALSE(c.coche->parentWidget()->isHidden());
+        clique(c.ok);
+        EXPECT_TRUE(c.coche->parentWidget()->isHidden());
+    }
+}
+
 TEST_F(PanelsWindow, eachOptionSwitchesFromItsHoleItsMarkAndItsLabel)
 {
     sonActif();
