@@ -1,0 +1,40 @@
+#pragma once
+
+#include "online/fichiersmiseajour.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace cq::test
+{
+
+// The real file operations, except those a test makes fail: as the
+// super-user, permissions would stop none of them.
+class FichiersScriptes : public FichiersSysteme
+{
+public:
+    bool supprime(const QString &chemin) override
+    {
+        return !suppressionsRefusees.count(nom(chemin)) && FichiersSysteme::supprime(chemin);
+    }
+    bool renomme(const QString &ancien, const QString &nouveau) override
+    {
+        renommages.push_back({ nom(ancien), nom(nouveau) });
+        return !renommagesRefuses.count(nom(ancien)) && FichiersSysteme::renomme(ancien, nouveau);
+    }
+    bool dossierInscriptible(const QString &dossier) const override
+    {
+        return inscriptible && FichiersSysteme::dossierInscriptible(dossier);
+    }
+    static QString nom(const QString &chemin) { return chemin.section(QLatin1Char('/'), -1); }
+
+    // File names (without folder) whose deletion fails, and those whose
+    // rename fails.
+    std::set<QString> suppressionsRefusees, renommagesRefuses;
+    bool inscriptible = true;
+    // Every rename tried, from name to name.
+    std::vector<std::pair<QString, QString>> renommages;
+};
+
+} // namespace cq::test

@@ -1,0 +1,44 @@
+#include "online/reponseversion.h"
+#include "tests/online/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(LitReponseVersion, TakesTheTextAfterTheMarkerAsItIsAndComparesItWithTheOwnVersion)
+{
+    struct Cas {
+        const char *cas;
+        QStringList lignes;
+        bool lue;
+        std::optional<QString> version;
+        bool differente;
+    };
+    const Cas cas[] = {
+        { "the same version", { "version:1.1" }, true, "1.1", false },
+        // Blanks and markup are part of the text: the menu shows.
+        { "a blank before the number", { "version: 1.1" }, true, " 1.1", true },
+        { "markup after the number", { "<p>version:1.1</p>" }, true, "1.1</p>", true },
+        { "a newer version", { "version:1.2" }, true, "1.2", true },
+        { "an older one shows too", { "version:1.0" }, true, "1.0", true },
+        { "the marker in the second of three lines", { "<html>", "version:1.2", "</html>" }, true, "1.2",
+            true },
+        { "after the first marker only", { "version:version:1.1" }, true, "version:1.1", true },
+        { "the last marker's text; any difference counts", { "version:1.2", "version:1.1" }, true, "1.1",
+            true },
+        { "the marker is case-sensitive", { "Version:1.2" }, true, std::nullopt, false },
+        { "a page without marker", { "<html>", "</html>" }, true, std::nullopt, false },
+        { "an empty marker line", { "version:" }, true, "", true },
+        // No line: the reply is still awaited.
+        { "an empty reply", {}, false, std::nullopt, false },
+    };
+    for (const Cas &c : cas) {
+        const cq::ReponseVersion r = cq::litReponseVersion(c.lignes, QStringLiteral("1.1"));
+        EXPECT_EQ(r.lue, c.lue) << c.cas;
+        EXPECT_EQ(r.version, c.version) << c.cas;
+        EXPECT_EQ(r.differente, c.differente) << c.cas;
+    }
+}
+
+} // namespace
