@@ -2,8 +2,10 @@
 
 #include "online/requests.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -11,11 +13,16 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
+class QObject;
+
 namespace cq
 {
 
+class OperationsFichiers;
 class RandomSource;
 class SoundOutput;
+class Transfert;
 
 // One screen: its whole area, its work area (the screen less the task bar),
 // and how many device pixels make one of the window's pixels.
@@ -57,6 +64,22 @@ public:
     virtual void attend(int millisecondes) = 0;
     // Lets pending user-interface events run.
     virtual void traiteEvenements() = 0;
+
+    // The running program's own file.
+    virtual QString cheminExecutable() const = 0;
+    // Starts a program, from its own folder, with the command line this one
+    // was given; it outlives this one. False when it could not be started.
+    virtual bool demarreProgramme(const QString &chemin) = 0;
+    // The deletions and renames of an update and of the clean-up at start-up.
+    virtual OperationsFichiers &fichiers() = 0;
+    // The user's locale: the separators of the numbers the download shows.
+    virtual QLocale localeSysteme() const = 0;
+    // The public key (32 bytes) that an update must be signed with; empty when
+    // the build has none, and then no update is ever installed.
+    virtual QByteArray clePubliqueMiseAJour() const = 0;
+    // Starts the download of a file whose body streams into the device; the
+    // transfer belongs to the parent.
+    virtual Transfert *telecharge(const QUrl &adresse, QIODevice &destination, QObject *parent) = 0;
 
     // --- the score server's two channels
     // The reply channel: loads the address as a request of this kind. A new

@@ -259,6 +259,7 @@ void TfrmMain::creeMenu()
     surAction(ActionAffichPlateauComplet, &TfrmMain::ActionAffichPlateauCompletExecute);
     surAction(ActionMeilleursScores, &TfrmMain::ActionMeilleursScoresExecute);
     surAction(ActionParties, &TfrmMain::ActionPartiesExecute);
+    surAction(ActionTelecharger, &TfrmMain::ActionTelechargerExecute);
 }
 
 QMenu *TfrmMain::creeMenuHaut(const QString &nom, const QString &titre)

@@ -207,6 +207,18 @@ public:
     void RestaurePartie(const IniFile &ini);
     void AffichePartie();
 
+    // --- the version check and the update (online/miseajour.cpp)
+    // The version reply's lines: the new-version menu shows when the server's
+    // version differs from the game's own.
+    void LitReponseVersion(const QStringList &lignes);
+    void ActionTelechargerExecute();
+    // The settings and the game written before the new program starts, which
+    // reads them; taken back when it could not start.
+    void enregistrePourMiseAJour();
+    void reprendEnregistrement();
+    QString NewVersion;
+    bool VersionDetectee = false;
+
     // --- online scores (online/scores.cpp)
     // Asks the server whether the game just won is a best of its category.
     void VerifieMeilleurScore();
@@ -227,8 +239,6 @@ public:
     // never in the middle of a step that lets events run.
     void demandeDialogue(std::function<QDialog *()> creation);
     void ouvreDialogueSuivant();
-    // Filled by the download of the new version.
-    void ActionTelechargerExecute();
 
     // Plays the sound unless sound is off.
     void JoueSon(Son son);

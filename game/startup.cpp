@@ -4,31 +4,23 @@
 #include "game/environment.h"
 #include "game/frmmain.h"
 #include "game/version.h"
+#include "online/fichiersmiseajour.h"
 #include "settings/inifile.h"
 #include "ui/controls/control.h"
 #include "ui/controls/framereport.h"
 #include "ui/textes.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTimer>
 
 namespace cq
 {
 
-namespace
-{
-    const QString kAncienExecutable = QStringLiteral("CQRoyaleOld.exe");
-}
-
 void TfrmMain::FormCreate()
 {
-    const QString dossier = m_env.dossierSettings();
-    // The executable an update left behind; failing to delete it changes nothing.
-    QFile::remove(QDir(dossier).filePath(kAncienExecutable));
+    supprimeAncienExecutable(m_env.fichiers(), m_env.cheminExecutable());
 
     IniFile ini;
-    ini.load(cheminSettings(dossier));
+    ini.load(cheminSettings(m_env.dossierSettings()));
     LitReglages(ini);
 
     if (indexLangue == 0) {

@@ -1,14 +1,20 @@
 #include "game/systemenvironment.h"
 
 #include "assets/soundoutput.h"
+#include "game/buildconfig.h"
 #include "game/randomsource.h"
+#include "online/fichiersmiseajour.h"
 #include "online/networkchannels.h"
+#include "online/signaturemiseajour.h"
+#include "online/transfert.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QProcess>
 #include <QScreen>
 #include <QThread>
 
@@ -18,6 +24,7 @@ namespace cq
 SystemEnvironment::SystemEnvironment(const QUrl &serveur)
     : m_hasard(std::make_unique<ClockRandomSource>())
     , m_sons(std::make_unique<EmbeddedSoundOutput>())
+    , m_fichiers(std::make_unique<FichiersSysteme>())
     , m_serveur(serveur)
     , m_canaux(std::make_unique<NetworkChannels>(
           [this](
@@ -110,6 +117,38 @@ void SystemEnvironment::envoie(const QUrl &adresse)
 void SystemEnvironment::ouvreCanaux()
 {
     m_canaux->ouvre();
+}
+
+QString SystemEnvironment::cheminExecutable() const
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+bool SystemEnvironment::demarreProgramme(const QString &chemin)
+{
+    // The same server as this run's, when it was given one.
+    return QProcess::startDetached(
+        chemin, QCoreApplication::arguments().mid(1), QFileInfo(chemin).absolutePath());
+}
+
+OperationsFichiers &SystemEnvironment::fichiers()
+{
+    return *m_fichiers;
+}
+
+QLocale SystemEnvironment::localeSysteme() const
+{
+    return QLocale::system();
+}
+
+QByteArray SystemEnvironment::clePubliqueMiseAJour() const
+{
+    return litClePublique(QByteArray(kClePubliqueMiseAJour)).value_or(QByteArray());
+}
+
+Transfert *SystemEnvironment::telecharge(const QUrl &adresse, QIODevice &destination, QObject *parent)
+{
+    return new Transfert(adresse, destination, parent);
 }
 
 } // namespace cq

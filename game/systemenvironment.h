@@ -30,10 +30,17 @@ public:
     void chargeReponse(TypeRequete type, const QUrl &adresse) override;
     void envoie(const QUrl &adresse) override;
     void ouvreCanaux() override;
+    QString cheminExecutable() const override;
+    bool demarreProgramme(const QString &chemin) override;
+    OperationsFichiers &fichiers() override;
+    QLocale localeSysteme() const override;
+    QByteArray clePubliqueMiseAJour() const override;
+    Transfert *telecharge(const QUrl &adresse, QIODevice &destination, QObject *parent) override;
 
 private:
     std::unique_ptr<RandomSource> m_hasard;
     std::unique_ptr<SoundOutput> m_sons;
+    std::unique_ptr<OperationsFichiers> m_fichiers;
     QUrl m_serveur;
     std::unique_ptr<NetworkChannels> m_canaux;
 };

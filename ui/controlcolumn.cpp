@@ -195,6 +195,5 @@ void TfrmMain::TraduitMenu()
     ActionAPropos->setText(LblTitreAProposDe->caption());
 }
 
-void TfrmMain::ActionTelechargerExecute() { }
 
 } // namespace cq

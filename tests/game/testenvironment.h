@@ -5,6 +5,9 @@
 #include "game/randomsource.h"
 #include "online/networkchannels.h"
 #include "online/replies.h"
+#include "online/transfert.h"
+#include "tests/online/fichiersscriptes.h"
+#include "tests/online/printers.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -118,6 +121,21 @@ public:
             });
         reseau->ouvre();
     }
+    QString cheminExecutable() const override { return dossier.filePath(QStringLiteral("CQRoyale")); }
+    bool demarreProgramme(const QString &chemin) override
+    {
+        programmesDemarres.push_back(chemin);
+        return demarrageReussi;
+    }
+    OperationsFichiers &fichiers() override { return disque; }
+    QLocale localeSysteme() const override { return locale; }
+    QByteArray clePubliqueMiseAJour() const override { return clePublique; }
+    // Real downloads, from the test's own server.
+    Transfert *telecharge(const QUrl &adresse, QIODevice &destination, QObject *parent) override
+    {
+        telechargements.push_back(adresse);
+        return new Transfert(adresse, destination, parent);
+    }
 
     void avance(int secondes) { horloge = horloge.addSecs(secondes); }
     QString cheminIni() const { return dossier.filePath(QStringLiteral("Colorquest.ini")); }
@@ -143,6 +161,14 @@ public:
     std::optional<TypeRequete> enAttente;
     int canauxOuverts = 0;
     std::unique_ptr<NetworkChannels> reseau;
+    // The files the game downloaded, and the programs it started.
+    std::vector<QUrl> telechargements;
+    std::vector<QString> programmesDemarres;
+    bool demarrageReussi = true;
+    FichiersScriptes disque;
+    QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    // None: as a build given no key.
+    QByteArray clePublique;
 
 private:
     void termine(const std::optional<QStringList> &lignes)
@@ -153,9 +179,3 @@ private:
 };
 
 } // namespace cq::test
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}

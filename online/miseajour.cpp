@@ -1,0 +1,59 @@
+// The version check's reply and the opening of the download dialog.
+#include "game/buildconfig.h"
+#include "game/environment.h"
+#include "game/frmmain.h"
+#include "game/version.h"
+#include "online/fichiersmiseajour.h"
+#include "online/formtele.h"
+#include "online/reponseversion.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace cq
+{
+
+void TfrmMain::LitReponseVersion(const QStringList &lignes)
+{
+    // A reply already read; an empty one leaves the next still awaited.
+    if (VersionDetectee)
+        return;
+    const ReponseVersion r = litReponseVersion(lignes, QString::fromLatin1(kVersion));
+    if (r.version)
+        NewVersion = *r.version;
+    if (r.differente)
+        Nouvelleversion1Action->setVisible(true);
+    VersionDetectee = r.lue;
+}
+
+void TfrmMain::ActionTelechargerExecute()
+{
+    // A game the package manager installed, or one in a folder the player
+    // cannot write to, or one built without the key to check an update
+    // with, is not replaced here: the server's page offers the download.
+    const QString dossier = QFileInfo(m_env.cheminExecutable()).absolutePath();
+    if (kConstruitPourInstaller || m_env.clePubliqueMiseAJour().isEmpty()
+        || !m_env.fichiers().dossierInscriptible(dossier)) {
+        QUrl page = m_env.adresseServeur();
+        page.setPath(page.path() + QStringLiteral("/cqroyale/"));
+        return m_env.ouvreUrl(page);
+    }
+    auto *dialogue = new TFormTele(*this);
+    dialogue->FormShow();
+    dialogue->open();
+}
+
+void TfrmMain::enregistrePourMiseAJour()
+{
+    if (!m_ferme) {
+        m_ferme = true;
+        FormClose();
+    }
+}
+
+void TfrmMain::reprendEnregistrement()
+{
+    m_ferme = false;
+}
+
+} // namespace cq

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QMap>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+namespace cq::test
+{
+
+// A small HTTP server on loopback that serves fixed bodies by path: with their
+// size announced or not, cut short, or sent slowly in pieces.
+class ServeurTest : public QObject
+{
+public:
+    struct Reponse {
+        QByteArray corps;
+        bool tailleAnnoncee = true;
+        // The connection closes after this many bytes of the body (-1: all).
+        qint64 coupeApres = -1;
+        // Sent in pieces of this size, one every 20 ms (0: at once).
+        qint64 morceau = 0;
+    };
+
+    ServeurTest()
+    {
+        connect(&m_serveur, &QTcpServer::newConnection, this, &ServeurTest::accepte);
+        m_serveur.listen(QHostAddress::LocalHost);
+    }
+    QUrl adresse() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_serveur.serverPort())); }
+
+    QMap<QByteArray, Reponse> pages;
+    QList<QByteArray> demandes;
+
+private:
+    void accepte()
+    {
+        while (QTcpSocket *s = m_serveur.nextPendingConnection()) {
+            connect(s, &QTcpSocket::readyRead, this, [this, s] { lit(s); });
+            connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        }
+    }
+    void lit(QTcpSocket *s)
+    {
+        QByteArray &tete = m_tetes[s];
+        tete += s->readAll();
+        if (!tete.contains("\r\n\r\n"))
+            return;
+        const QByteArray chemin = tete.split(' ').value(1);
+        demandes.append(chemin);
+        s->disconnect(this);
+        m_tetes.remove(s);
+        const auto it = pages.constFind(chemin);
+        if (it == pages.constEnd()) {
+            s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\nConnection: close\r\n\r\nnot found");
+            s->disconnectFromHost();
+            return;
+        }
+        const Reponse r = *it;
+        QByteArray entete = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+        if (r.tailleAnnoncee)
+            entete += "Content-Length: " + QByteArray::number(r.corps.size()) + "\r\n";
+        s->write(entete + "\r\n");
+        const QByteArray corps = r.coupeApres < 0 ? r.corps : r.corps.left(r.coupeApres);
+        if (r.morceau <= 0) {
+            s->write(corps);
+            s->disconnectFromHost();
+            return;
+        }
+        auto *minuterie = new QTimer(s);
+        auto position = std::make_shared<qint64>(0);
+        QPointer<QTcpSocket> socket(s);
+        connect(minuterie, &QTimer::timeout, s, [socket, minuterie, corps, position, morceau = r.morceau] {
+            socket->write(corps.mid(*position, morceau));
+            *position += morceau;
+            if (*position >= corps.size()) {
+                minuterie->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        minuterie->start(20);
+    }
+
+    QTcpServer m_serveur;
+    QMap<QTcpSocket *, QByteArray> m_tetes;
+};
+
+} // namespace cq::test
