@@ -307,4 +307,15 @@ TEST_F(UpdateWindow, TheVersionReplyShowsTheMenuWhenItsTextDiffers)
     EXPECT_EQ(w->NewVersion, QStringLiteral("1.1"));
 }
 
+TEST_F(UpdateWindow, StartUpDeletesTheExecutableAnUpdateLeftBehind)
+{
+    ecritFichier(QStringLiteral("CQRoyaleOld"), "older game");
+    ecritFichier(QStringLiteral("CQRoyaleOld1"), "older game");
+    ouvre();
+    EXPECT_FALSE(existe(QStringLiteral("CQRoyaleOld")));
+    // Only the plain old name: numbered ones wait for the next update.
+    EXPECT_TRUE(existe(QStringLiteral("CQRoyaleOld1")));
+    EXPECT_EQ(litFichier(QStringLiteral("CQRoyale")), "old game");
+}
+
 } // namespace cq::test
