@@ -299,8 +299,10 @@ TEST_F(UpdateWindow, TheVersionReplyShowsTheMenuWhenItsTextDiffers)
         EXPECT_EQ(d->size(), TFormTele::kClient);
         ferme();
     }
-    // Once a reply is read, later ones change nothing.
+    // An empty reply leaves the next one awaited; once a reply is read,
+    // later ones change nothing.
     ouvre();
+    w->LitReponseVersion({});
     w->LitReponseVersion({ "version:1.1" });
     w->LitReponseVersion({ "version:1.2" });
     EXPECT_FALSE(w->Nouvelleversion1Action->isVisible());
