@@ -5,6 +5,7 @@
 #include "game/frmmain.h"
 #include "game/version.h"
 #include "online/fichiersmiseajour.h"
+#include "online/requests.h"
 #include "settings/inifile.h"
 #include "ui/controls/control.h"
 #include "ui/controls/framereport.h"
@@ -33,6 +34,9 @@ void TfrmMain::FormCreate()
     m_images->prefetch(imagesAccueil());
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     m_env.traiteEvenements();
+    // The channel holds the version request until the home page is on screen.
+    VersionDetectee = false;
+    m_env.chargeReponse(TypeRequete::Version, AdresseRequete(m_env.adresseServeur(), RequeteVersion()));
 
     PnlAccueil->setGeometry(client->rect());
     TraduitAccueil();

@@ -38,9 +38,11 @@ void TfrmMain::ActionTelechargerExecute()
         page.setPath(page.path() + QStringLiteral("/cqroyale/"));
         return m_env.ouvreUrl(page);
     }
-    auto *dialogue = new TFormTele(*this);
-    dialogue->FormShow();
-    dialogue->open();
+    demandeDialogue([this] {
+        auto *dialogue = new TFormTele(*this);
+        dialogue->FormShow();
+        return dialogue;
+    });
 }
 
 void TfrmMain::enregistrePourMiseAJour()

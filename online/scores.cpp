@@ -57,7 +57,7 @@ void TfrmMain::WebBrowser1DownloadComplete(TypeRequete type, const std::optional
     case TypeRequete::MeilleurScore:
         return reponseMeilleurScore(*lignes);
     case TypeRequete::Version:
-        // Read by the version check.
+        return LitReponseVersion(*lignes);
     case TypeRequete::Aucune:
         return;
     }

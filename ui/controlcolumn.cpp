@@ -195,5 +195,4 @@ void TfrmMain::TraduitMenu()
     ActionAPropos->setText(LblTitreAProposDe->caption());
 }
 
-
 } // namespace cq

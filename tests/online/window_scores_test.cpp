@@ -39,6 +39,8 @@ protected:
     void ouvrePlateau()
     {
         ouvre();
+        // The start's version request is not the scores' business.
+        env.requetes.clear();
         client(600, 800);
         w->AffichePage(3);
     }
@@ -472,6 +474,7 @@ TEST_F(ScoresWindow, theScoreTableOpensInTheBrowserInTheGamesLanguage)
 {
     ecritIni("[Parametres Jeu]\nIndexLangue=3\n");
     ouvre();
+    env.requetes.clear();
     w->ActionMeilleursScores->trigger();
     ASSERT_EQ(env.urlsOuvertes.size(), 1u);
     EXPECT_EQ(env.urlsOuvertes[0].toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority),

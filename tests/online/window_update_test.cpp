@@ -67,6 +67,12 @@ protected:
         if (!w)
             ouvre();
         w->ActionTelecharger->trigger();
+        return dialogue();
+    }
+    // The dialog opens once the step that asked for it has ended.
+    TFormTele *dialogue() const
+    {
+        (void)QTest::qWaitFor([this] { return w->findChild<TFormTele *>() != nullptr; }, 300);
         return w->findChild<TFormTele *>();
     }
     // Clicks the button and waits until the attempt is over: the program
@@ -260,7 +266,7 @@ TEST_F(UpdateWindow, TheMenuAndTheAboutPanelsLinkOpenTheDialogOrTheServersPage)
         } else {
             w->ActionTelecharger->trigger();
         }
-        auto *d = w->findChild<TFormTele *>();
+        auto *d = dialogue();
         EXPECT_EQ(d != nullptr, c.inscriptible);
         if (d)
             EXPECT_TRUE(d->isVisible());
@@ -307,6 +313,19 @@ TEST_F(UpdateWindow, TheVersionReplyShowsTheMenuWhenItsTextDiffers)
     w->LitReponseVersion({ "version:1.2" });
     EXPECT_FALSE(w->Nouvelleversion1Action->isVisible());
     EXPECT_EQ(w->NewVersion, QStringLiteral("1.1"));
+}
+
+TEST_F(UpdateWindow, TheVersionIsAskedAtStartOnTheReplyChannelAndItsReplyShowsTheMenu)
+{
+    ouvre();
+    ASSERT_FALSE(env.requetes.empty());
+    EXPECT_EQ(env.requetes.front().type, TypeRequete::Version);
+    EXPECT_EQ(env.requetes.front().adresse,
+        QUrl(serveur.adresse().toString() + "/cqroyale/cqroyale_sendversion.php"));
+    EXPECT_FALSE(w->Nouvelleversion1Action->isVisible());
+    env.repond("<html>\r\nversion: 1.1\r\n</html>\r\n");
+    EXPECT_TRUE(w->Nouvelleversion1Action->isVisible());
+    EXPECT_EQ(w->NewVersion, QStringLiteral(" 1.1"));
 }
 
 TEST_F(UpdateWindow, StartUpDeletesTheExecutableAnUpdateLeftBehind)
