@@ -5,7 +5,7 @@
 # figure beside its goal. The raw output of each benchmark is kept in
 # build/bench-results/.
 #   bash scripts/bench.sh            # about 9 minutes on 2 cores
-#   bash scripts/bench.sh --quick    # shorter runs (fewer rounds), about 7 minutes
+#   bash scripts/bench.sh --quick    # shorter runs (fewer rounds), about 5 minutes
 #   bash scripts/bench.sh --table    # the table again from the last run's output
 # Timings on a loaded machine come out high: the load average is in the caption.
 set -euo pipefail
@@ -205,7 +205,8 @@ for ((i = 0; i < ${#nginx[@]}; i++)); do
 done
 rv=$(median "${ratio_v[@]}") rc=$(median "${ratio_c[@]}")
 rn=$(median "${nginx[@]}") rver=$(median "${version[@]}") rchk=$(median "${checks[@]}")
-row "Server version page / nginx static page, 50 connections (${#nginx[@]} rounds, median)" \
+rounds="${#nginx[@]} round$( ((${#nginx[@]} == 1)) || echo s)"
+row "Server version page / nginx static page, 50 connections ($rounds, median)" \
   "$(num "$rv") ($(num "$rver" 0) / $(num "$rn" 0) per s)" "≥ 1" "$(met "$rv" ">=" 1)"
 row "Server score check / nginx static page" "$(num "$rc") ($(num "$rchk" 0) per s)" "≥ 0.60" "$(met "$rc" ">=" 0.6)"
 # p99 of the server's read rows, in ms whatever unit wrk chose.
