@@ -117,8 +117,8 @@ sx_row() { grep -F "  $1 " "$sx" | head -1 | sed 's/\[.*//' | awk '{ print $NF }
 empty_paint=$(sx_row "empty window: first paint")
 home_whole=$(sx_row "game, home page: first paint with every home picture")
 board_whole=$(sx_row "game in progress: first paint with the board")
-ratio_home=$( [[ -n $empty_paint && -n $home_whole ]] && calc "$home_whole / $empty_paint" || true)
-ratio_board=$( [[ -n $empty_paint && -n $board_whole ]] && calc "$board_whole / $empty_paint" || true)
+ratio_home=$( [[ -n $empty_paint && -n $home_whole ]] && calc "$home_whole / $empty_paint")
+ratio_board=$( [[ -n $empty_paint && -n $board_whole ]] && calc "$board_whole / $empty_paint")
 row "Start-up on a display, home page whole / empty window first paint" \
   "$(num "$ratio_home") ($(num "$home_whole" 0) / $(num "$empty_paint" 0) ms)" "≤ 1.25" "$(met "$ratio_home" "<=" 1.25)"
 row "Start-up on a display, game in progress with its board / empty window" \
@@ -164,7 +164,7 @@ kb() { grep -o '[0-9]* kB' "$out/window_memory_$1.txt" 2>/dev/null | awk '{ prin
 empty_kb=$(kb empty)
 for mode in board board-large; do
   b=$(kb "$mode")
-  more=$( [[ -n $empty_kb && -n $b ]] && calc "($b - $empty_kb) * 1.024 / 1000" || true)
+  more=$( [[ -n $empty_kb && -n $b ]] && calc "($b - $empty_kb) * 1.024 / 1000")
   size=$([[ $mode == board ]] && echo "640 × 1060" || echo "1920 × 1080")
   mb=$([[ -n $b ]] && calc "$b * 1.024 / 1000")
   row "Peak resident memory, board page $size, xcb (window_memory $mode)" \
@@ -172,19 +172,19 @@ for mode in board board-large; do
 done
 hwm() { sx_row "$1: VmHWM"; }
 e=$(hwm "empty window") h=$(hwm "game, home page") g=$(hwm "game in progress")
-more=$( [[ -n $e && -n $g ]] && calc "($g - $e) * 1.048576" || true)
+more=$( [[ -n $e && -n $g ]] && calc "($g - $e) * 1.048576")
 row "VmHWM on a display (startup_x): empty window, home page, game in progress" \
   "$(num "$e" 1), $(num "$h" 1), $(num "$g" 1) MiB" "game ≤ empty + 40 MB" "$(met "$more" "<=" 40)"
 
 # The hint and the board pictures.
 hint=$(jq -r '[.benchmarks[] | .cpu_time * ({ "ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1000 }[.time_unit])] | max' \
   "$out/hint_bench.json" 2>/dev/null)
-hint_name=$(jq -r '.benchmarks | max_by(.cpu_time) | .name' "$out/hint_bench.json" 2>/dev/null || true)
+hint_name=$(jq -r '.benchmarks | max_by(.cpu_time) | .name' "$out/hint_bench.json" 2>/dev/null)
 row "Hint, slowest position of the table, CPU (${hint_name#DrawHint/})" "$(num "$hint" 1) ms" "< 50 ms" \
   "$(met "$hint" "<" 50)"
 for width in 530 1180; do
   fetch=$(jq -r --arg w "width:$width" '[.benchmarks[] | select(.name | endswith($w))] | max_by(.real_time)
-    | "\(.real_time) \(.cpu_time) \(.held_MiB)"' "$out/bench_assets.json" 2>/dev/null || true)
+    | "\(.real_time) \(.cpu_time) \(.held_MiB)"' "$out/bench_assets.json" 2>/dev/null)
   read -r real cpu held <<<"${fetch:-}"
   row "Board picture fetch at $width px, slowest board (bench_assets)" \
     "$(num "$real" 0) ms (CPU $(num "$cpu" 0)), $(num "$held" 1) MiB held" "reported" "-"
@@ -214,7 +214,7 @@ p99=$(awk '/^(version page|score check) \(round/ { v = $NF; u = v; sub(/[0-9.]+/
   ms = (u == "us") ? v / 1000 : (u == "s") ? v * 1000 : v; if (ms > m) m = ms } END { if (NR) print m }' "$lt")
 row "Server p99, worst of the version page and score check rows" "$(num "$p99") ms" "< 10 ms" "$(met "$p99" "<" 10)"
 busy=$(awk 'index($0, "version page while 10 clients insert") == 1 { print $(NF - 1) }' "$lt")
-share=$( [[ -n $busy && -n $rver ]] && calc "$busy / $rver" || true)
+share=$( [[ -n $busy && -n $rver ]] && calc "$busy / $rver")
 row "Server version page while 10 clients insert / alone" "$(num "$share") ($(num "$busy" 0) per s)" "> 0.5" \
   "$(met "$share" ">" 0.5)"
 inserts=$(awk 'index($0, "insert (10 connections)") == 1 { print $(NF - 1) }' "$lt")
