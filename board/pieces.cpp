@@ -23,8 +23,8 @@ void TfrmMain::AffichePion(Control *control, int code)
     if (code == 0) {
         if (auto *image = qobject_cast<ImageControl *>(control))
             image->clearPicture();
-    } else if (const QString nom = NomImagePion(code, PionsLuxe); !nom.isEmpty()) {
-        ChargeImage(control, nom);
+    } else {
+        chargePion(control, code);
     }
     control->setHint(QString::number(code));
 }

@@ -1,5 +1,7 @@
 #include "game/environment.h"
 
+#include "settings/recordsstore.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,11 @@ QRect Environment::zoneTravail() const
 {
     const QList<Ecran> e = ecrans();
     return e.isEmpty() ? QRect() : e.first().zoneTravail;
+}
+
+QString Environment::cheminRecords() const
+{
+    return cheminRecordsParDefaut();
 }
 
 int Environment::largeurEcranMax() const

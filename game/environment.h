@@ -60,6 +60,8 @@ public:
     // Hands an address to the system: a "mailto:" to the mail program, a web
     // page to the browser. A failure is the system's business: nothing is shown.
     virtual void ouvreUrl(const QUrl &adresse) = 0;
+    // The player's local records (an SQLite file), in the user's data folder.
+    virtual QString cheminRecords() const;
     // A wait during which painting, the clock and input go on.
     virtual void attend(int millisecondes) = 0;
     // Lets pending user-interface events run.

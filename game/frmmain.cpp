@@ -4,6 +4,7 @@
 #include "assets/soundoutput.h"
 #include "game/environment.h"
 #include "game/version.h"
+#include "settings/recordsstore.h"
 #include "ui/boutons.h"
 #include "ui/controls/control.h"
 
@@ -260,6 +261,7 @@ void TfrmMain::creeMenu()
     surAction(ActionMeilleursScores, &TfrmMain::ActionMeilleursScoresExecute);
     surAction(ActionParties, &TfrmMain::ActionPartiesExecute);
     surAction(ActionTelecharger, &TfrmMain::ActionTelechargerExecute);
+    creeMenuExtras();
 }
 
 QMenu *TfrmMain::creeMenuHaut(const QString &nom, const QString &titre)

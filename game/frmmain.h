@@ -2,6 +2,7 @@
 
 #include "board/metrics.h"
 #include "board/piece.h"
+#include "game/codeoptions.h"
 #include "game/gamemodel.h"
 #include "game/scoring.h"
 #include "online/replies.h"
@@ -19,6 +20,7 @@
 
 class QAction;
 class QDialog;
+class QKeyEvent;
 class QMenu;
 class QTimer;
 
@@ -35,9 +37,11 @@ class Layout;
 struct Defilement;
 class Memo;
 class Panel;
+class RecordsStore;
 class ScrollBox;
 class TFormParties;
 class TFormScore;
+enum class Outcome;
 
 // The main window: it owns the game's state (the model it inherits, the board
 // metrics, the language) and every control, and carries the game's methods.
@@ -240,6 +244,34 @@ public:
     void demandeDialogue(std::function<QDialog *()> creation);
     void ouvreDialogueSuivant();
 
+    // --- the game's own additions: keyboard play (game/clavier.cpp), the hint
+    // and the local records (game/extras.cpp), the peg marks (board/marques.cpp)
+    bool toucheClavier(const QKeyEvent &event);
+    void toucheEchap();
+    void placeAnneauClavier();
+    void ActionIndiceExecute();
+    void ActionRecordsExecute();
+    void ActionMarquesExecute();
+    void creeMenuExtras();
+    void TraduitMenuExtras();
+    // Records the game that ends now, before its end clears the board's state.
+    void enregistrePartie(Outcome outcome);
+    RecordsStore &records();
+    void litExtras();
+    void ecritExtras();
+    // The peg picture of a colour, with its mark while peg marks are on.
+    void chargePion(Control *control, int code);
+    void afficheMarques();
+    // The panel's cancel button, or its only one.
+    Control *boutonPanneauOuvert() const;
+    QAction *ActionIndice = nullptr, *ActionRecords = nullptr, *ActionMarques = nullptr;
+    bool partieAssistee = false; // a hint was used in this game
+    // Those the code was drawn with; nothing for a stored game that never said.
+    std::optional<CodeOptions> optionsPartie;
+    bool marquesPions = false;
+    int colonneClavier = 1; // the keyboard cursor on the current row
+    int rangeeClavier = 0; // the row it was last placed on
+
     // Plays the sound unless sound is off.
     void JoueSon(Son son);
     // The decimal text shown by the try counter and the clock.
@@ -312,6 +344,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Held while the player's action or a step of it runs: input that comes
@@ -388,6 +421,8 @@ private:
     std::deque<std::function<QDialog *()>> m_dialoguesEnAttente;
     QPointer<QDialog> m_dialogue;
     QPointer<TFormParties> m_formParties;
+    std::unique_ptr<RecordsStore> m_records; // made on first use
+    QPointer<QWidget> m_anneauClavier; // lies on the cell under the keyboard cursor
 };
 
 } // namespace cq

@@ -5,6 +5,7 @@
 #include "game/frmmain.h"
 #include "game/scoring.h"
 #include "online/clocktext.h"
+#include "settings/recordsstore.h"
 #include "ui/controls/control.h"
 
 #include <QTimer>
@@ -75,6 +76,8 @@ void TfrmMain::nouvellePartie()
     GenereCombinaison(
         *this, m_env.hasard(), [this](int position, int code) { PlacePionCombinaison(position, code); });
     tour = 1;
+    optionsPartie = CodeOptions { sansTrous, sansDoublons };
+    partieAssistee = false;
     DateDebut = enJours(m_env.maintenant());
     // The clock's panel keeps the last game's time until the first tick, but
     // a game closed before that tick must not be stored with it.
@@ -131,6 +134,7 @@ void TfrmMain::EvalueCoup()
 void TfrmMain::termineParLesRangees(Suite issue)
 {
     PartieTerminee = true;
+    enregistrePartie(issue == Suite::Gagne ? Outcome::Won : Outcome::Lost);
     FinPartie();
     MessageFinPartie(issue);
     m_env.traiteEvenements();

@@ -51,6 +51,7 @@ void TfrmMain::FormCreate()
     InitPartie();
 
     reprendPartieStockee(ini);
+    litExtras();
 
     ScrollBoxPlateau->setPosition(0);
     // The window's first size and place are taken when it first shows, once
@@ -121,6 +122,7 @@ void TfrmMain::FormClose()
     ini.load(chemin);
     EcritReglages(ini);
     ini.save(chemin);
+    ecritExtras();
 }
 
 void TfrmMain::rapportePremieresImages(std::function<void(const QString &)> sortie)

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
+#include <optional>
 
 namespace cq
 {
@@ -92,8 +93,10 @@ void TfrmMain::ImageBtnMouseLeave(Control *)
 
 void TfrmMain::MenuClick()
 {
-    for (QAction *a : { ActionAide, ActionAPropos, ActionAffichPlateauComplet, ActionTelecharger })
+    for (QAction *a : { ActionAide, ActionAPropos, ActionAffichPlateauComplet, ActionTelecharger,
+             ActionIndice, ActionRecords, ActionMarques })
         a->setVisible(!FenOuverte);
+    ActionMarques->setChecked(marquesPions);
     if (FenOuverte)
         SignaleFenetreOuverte();
 }
@@ -104,26 +107,45 @@ void TfrmMain::FormClick()
         SignaleFenetreOuverte();
 }
 
-void TfrmMain::SignaleFenetreOuverte()
+namespace
 {
-    arreteClignotement();
-    const struct {
+    struct PaireClignotante {
         Panel *panel;
         Control *bouton;
         Control *titre;
-    } paires[] = {
-        { PnlMessage, messageAvecAnnuler(Situation) ? ImageBtnAnnuler : ImageBtnValider, LblTitreMessage },
-        { PnlLanguage, ImageBtnOK4, LblTitreLangage },
-        { PnlChoixJeu, ImageBtnOK2, LblTitreChoixJeu },
-        { PnlOptionsJeu, ImageBtnOK3, LblTitreOptionsJeu },
-        { PnlAProposDe, ImageBtnOK5, LblTitreAProposDe },
     };
-    for (const auto &p : paires) {
-        if (p.panel->isHidden())
-            continue;
-        BoutonCour = p.bouton;
-        TitreCour = p.titre;
-        break;
+} // namespace
+
+// The open panel window's button and title, which blink together; the button
+// is the panel's cancel button, or its only one.
+static std::optional<PaireClignotante> paireOuverte(const TfrmMain &w)
+{
+    const PaireClignotante paires[] = {
+        { w.PnlMessage, messageAvecAnnuler(w.Situation) ? w.ImageBtnAnnuler : w.ImageBtnValider,
+            w.LblTitreMessage },
+        { w.PnlLanguage, w.ImageBtnOK4, w.LblTitreLangage },
+        { w.PnlChoixJeu, w.ImageBtnOK2, w.LblTitreChoixJeu },
+        { w.PnlOptionsJeu, w.ImageBtnOK3, w.LblTitreOptionsJeu },
+        { w.PnlAProposDe, w.ImageBtnOK5, w.LblTitreAProposDe },
+    };
+    for (const auto &p : paires)
+        if (!p.panel->isHidden())
+            return p;
+    return std::nullopt;
+}
+
+Control *TfrmMain::boutonPanneauOuvert() const
+{
+    const auto p = paireOuverte(*this);
+    return p ? p->bouton : nullptr;
+}
+
+void TfrmMain::SignaleFenetreOuverte()
+{
+    arreteClignotement();
+    if (const auto p = paireOuverte(*this)) {
+        BoutonCour = p->bouton;
+        TitreCour = p->titre;
     }
     Clignotement = 0;
     TimerClignote->start();
@@ -191,6 +213,7 @@ void TfrmMain::TraduitMenu()
         Nouvelleversion1->setTitle(QString::fromUtf8(t->nouvelleVersion));
         ActionTelecharger->setText(QString::fromUtf8(t->telecharger));
     }
+    TraduitMenuExtras();
     ActionAide->setText(Aide1->title());
     ActionAPropos->setText(LblTitreAProposDe->caption());
 }

@@ -1,6 +1,7 @@
 // The message panel: the two confirmations of a running game and the end of a game.
 #include "game/frmmain.h"
 #include "game/scoring.h"
+#include "settings/recordsstore.h"
 #include "ui/controls/control.h"
 #include "ui/panellayout.h"
 #include "ui/textes.h"
@@ -57,6 +58,9 @@ void TfrmMain::PositionneMessage(TypeMessage kind)
 
 void TfrmMain::SuiteConfirmation()
 {
+    // A game given up counts among the player's games.
+    if (messageAvecAnnuler(Situation) && partieEnCours)
+        enregistrePartie(Outcome::GivenUp);
     switch (Situation) {
     case TypeMessage::ChangementJeu:
         FinPartie();
@@ -68,7 +72,9 @@ void TfrmMain::SuiteConfirmation()
         actualiseBoutonJouer();
         break;
     case TypeMessage::Gagne:
-        VerifieMeilleurScore();
+        // A game won with a hint never goes to the online scores.
+        if (!partieAssistee)
+            VerifieMeilleurScore();
         break;
     case TypeMessage::MeilleuresParties:
         FinPartie();

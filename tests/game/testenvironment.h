@@ -85,13 +85,18 @@ public:
     QString dateCourte(const QDate &date) const override { return date.toString(formatDate); }
     QUrl adresseServeur() const override { return serveur; }
     void ouvreUrl(const QUrl &adresse) override { urlsOuvertes.push_back(adresse); }
+    QString cheminRecords() const override { return dossier.filePath(QStringLiteral("records.sqlite")); }
     void attend(int ms) override
     {
         horloge = horloge.addMSecs(ms);
         if (pendantAttente)
             pendantAttente();
     }
-    void traiteEvenements() override { }
+    void traiteEvenements() override
+    {
+        if (pendantTraitement)
+            pendantTraitement();
+    }
     // The scripted server: every request is recorded, and the reply channel's
     // load waits for repond() or sansReponse(). With reseau set, the loads
     // also go out to a real server.
@@ -149,6 +154,8 @@ public:
     QString langue = QStringLiteral("EN");
     QString formatDate = QStringLiteral("dd/MM/yyyy");
     std::function<void()> pendantAttente;
+    // Runs where the game lets pending events run.
+    std::function<void()> pendantTraitement;
     QUrl serveur = QUrl(QStringLiteral("http://127.0.0.1:1"));
     // What the game handed to the system's mail program or browser.
     std::vector<QUrl> urlsOuvertes;

@@ -51,7 +51,8 @@ TEST_F(MenuWindow, theHelpMenuOpensAgainOnceThePanelBesideItIsClosed)
     for (QMenu *menu : { w->Aide1, w->Affichage1, w->Aide1 }) {
         SCOPED_TRACE(menu->objectName().toStdString());
         EXPECT_TRUE(ouvreMenu(menu));
-        EXPECT_EQ(actionsVisibles(menu), menu == w->Aide1 ? 2 : 3);
+        // The display menu's three, and the records, the peg marks and the hint.
+        EXPECT_EQ(actionsVisibles(menu), menu == w->Aide1 ? 2 : 6);
         fermeMenu(menu);
     }
 }

@@ -1,0 +1,55 @@
+// The marks that tell the pegs apart without their colour, laid over every
+// colour peg while the player wants them.
+#include "assets/imagecollection.h"
+#include "game/frmmain.h"
+#include "ui/controls/control.h"
+
+#include <QAction>
+#include <QPainter>
+
+namespace cq
+{
+
+void TfrmMain::chargePion(Control *control, int code)
+{
+    const QString nom = NomImagePion(code, PionsLuxe);
+    const QString marque = marquesPions ? NomImageMarque(code) : QString();
+    auto *image = qobject_cast<ImageControl *>(control);
+    if (marque.isEmpty() || !image || !m_images->contains(nom) || !m_images->contains(marque)) {
+        if (!nom.isEmpty())
+            ChargeImage(control, nom);
+        return;
+    }
+    // The mark covers the peg's whole picture: both are drawn at the peg's size.
+    const ImageCollection *images = m_images.get();
+    image->setPicture(nom + QLatin1Char('+') + marque, [images, nom, marque] {
+        QImage pion = images->image(nom).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&pion);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(pion.rect(), images->image(marque));
+        return pion;
+    });
+}
+
+void TfrmMain::afficheMarques()
+{
+    for (QWidget *panel : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) }) {
+        for (Control *c : enfants(panel)) {
+            bool ok = false;
+            const int code = c->hint().toInt(&ok);
+            if (ok && code >= 1 && code <= 10)
+                AffichePion(c, code);
+        }
+    }
+}
+
+void TfrmMain::ActionMarquesExecute()
+{
+    // From the game's own state: a toggle the window ignored mid-step left the
+    // item's check behind, and the menu puts it right when it opens.
+    marquesPions = !marquesPions;
+    ActionMarques->setChecked(marquesPions);
+    afficheMarques();
+}
+
+} // namespace cq

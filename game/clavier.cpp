@@ -1,0 +1,171 @@
+// Playing from the keyboard: each key does what a click on the board or the
+// home page does, through the same handlers, so a game played with either is
+// the same game.
+#include "board/layout.h"
+#include "game/frmmain.h"
+#include "ui/boutons.h"
+#include "ui/controls/control.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace cq
+{
+
+namespace
+{
+
+    // A thin ring over the cell under the keyboard cursor, drawn only while
+    // that cell is on the row being played; clicks go through it to the cell.
+    class AnneauClavier : public QWidget
+    {
+    public:
+        AnneauClavier(QWidget *cellule, std::function<bool()> visible)
+            : QWidget(cellule)
+            , m_visible(std::move(visible))
+        {
+            setAttribute(Qt::WA_TransparentForMouseEvents);
+            cellule->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *objet, QEvent *event) override
+        {
+            if (objet == parent() && event->type() == QEvent::Resize)
+                setGeometry(parentWidget()->rect());
+            return false;
+        }
+        void paintEvent(QPaintEvent *) override
+        {
+            if (!m_visible())
+                return;
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            const qreal trait = qMax(1.5, width() / 16.0);
+            p.setPen(QPen(QColor(255, 255, 255, 220), trait));
+            p.drawEllipse(QRectF(rect()).adjusted(trait, trait, -trait, -trait));
+        }
+
+    private:
+        std::function<bool()> m_visible;
+    };
+
+    // 1..9 and 0 are colours 1..10.
+    int couleurDeTouche(int key)
+    {
+        if (key >= Qt::Key_1 && key <= Qt::Key_9)
+            return key - Qt::Key_0;
+        return key == Qt::Key_0 ? 10 : 0;
+    }
+
+    void clique(TfrmMain &w, Control *bouton, void (TfrmMain::*presse)(Control *),
+        void (TfrmMain::*relache)(Control *))
+    {
+        if (!bouton)
+            return;
+        (w.*presse)(bouton);
+        (w.*relache)(bouton);
+    }
+
+} // namespace
+
+void TfrmMain::keyPressEvent(QKeyEvent *event)
+{
+    if (toucheClavier(*event))
+        event->accept();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+bool TfrmMain::toucheClavier(const QKeyEvent &event)
+{
+    const int key = event.key();
+    const bool entree = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // A key held down validates or places once.
+    if (event.isAutoRepeat() && (entree || key == Qt::Key_Space))
+        return true;
+    if (FenOuverte) {
+        if (key == Qt::Key_Escape)
+            toucheEchap();
+        else if (key == Qt::Key_F1)
+            SignaleFenetreOuverte();
+        return key == Qt::Key_Escape || key == Qt::Key_F1;
+    }
+    if (key == Qt::Key_F1) {
+        ActionAide->trigger();
+        return true;
+    }
+    if (pageAccueilVisible()) {
+        if (entree)
+            clique(
+                *this, ImageAccueilJouer, &TfrmMain::ImageAccueilMouseDown, &TfrmMain::ImageAccueilMouseUp);
+        return entree;
+    }
+    if (PnlPlateau->isHidden())
+        return false;
+    if (entree) {
+        clique(*this, TrouveParTag(PnlControles, int(BoutonColonne::Valider)), &TfrmMain::BtnMouseDown,
+            &TfrmMain::BtnMouseUp);
+    } else if (const int c = couleurDeTouche(key)) {
+        if (c <= nbCouleurs)
+            if (Control *pion = TrouvePionCouleur(PnlPlateau, c))
+                PionJoueurClick(pion);
+    } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Space
+        || key == Qt::Key_Backspace) {
+        if (!partieEnCours)
+            return true;
+        if (rangeeClavier != tour)
+            colonneClavier = 1;
+        rangeeClavier = tour;
+        Control *cellule = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, tour, colonneClavier }));
+        if (key == Qt::Key_Left)
+            colonneClavier = qMax(1, colonneClavier - 1);
+        else if (key == Qt::Key_Right)
+            colonneClavier = qMin(nbPions, colonneClavier + 1);
+        else if (cellule)
+            PionPlateauClick(cellule, key == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton);
+        if (key == Qt::Key_Space)
+            colonneClavier = qMin(nbPions, colonneClavier + 1);
+    } else {
+        return false;
+    }
+    placeAnneauClavier();
+    return true;
+}
+
+void TfrmMain::placeAnneauClavier()
+{
+    if (!partieEnCours)
+        return;
+    if (rangeeClavier != tour)
+        colonneClavier = 1;
+    rangeeClavier = tour;
+    Control *cellule = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, tour, colonneClavier }));
+    if (!cellule)
+        return;
+    if (!m_anneauClavier) {
+        m_anneauClavier = new AnneauClavier(cellule, [this] {
+            const auto p
+                = m_anneauClavier ? LitNomPiece(m_anneauClavier->parent()->objectName()) : std::nullopt;
+            return partieEnCours && p && p->rangee == tour && p->colonne == colonneClavier;
+        });
+    } else if (m_anneauClavier->parent() != cellule) {
+        m_anneauClavier->parent()->removeEventFilter(m_anneauClavier);
+        m_anneauClavier->setParent(cellule);
+        cellule->installEventFilter(m_anneauClavier);
+    }
+    m_anneauClavier->setGeometry(cellule->rect());
+    m_anneauClavier->show();
+    m_anneauClavier->raise();
+    m_anneauClavier->update();
+}
+
+void TfrmMain::toucheEchap()
+{
+    Control *bouton = boutonPanneauOuvert();
+    if (bouton && bouton->isEnabled())
+        clique(*this, bouton, &TfrmMain::ImageAccueilMouseDown, &TfrmMain::ImageAccueilMouseUp);
+}
+
+} // namespace cq

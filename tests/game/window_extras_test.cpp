@@ -1,0 +1,356 @@
+// The hint, the local records, the peg marks and the additions' own settings
+// file, in the real window.
+#include "assets/imagecollection.h"
+#include "game/gametext.h"
+#include "game/scoring.h"
+#include "settings/recordsstore.h"
+#include "tests/game/extrasfixture.h"
+#include "ui/recordsdialog.h"
+
+#include <QSettings>
+#include <QTableWidget>
+#include <random>
+#include <set>
+
+namespace cq::test
+{
+
+class ExtrasWindowTest : public ExtrasWindow
+{
+protected:
+    // Category k with these options, its board shown and a game started.
+    void commence(int k, CodeOptions options, std::deque<int> tirage)
+    {
+        if (!w)
+            ouvrePlateau();
+        w->indexJeu = k;
+        w->DetruitPions();
+        w->ConstruitPlateau();
+        w->sansTrous = options.sansTrous;
+        w->sansDoublons = options.sansDoublons;
+        env.random.values = std::move(tirage);
+        valide();
+    }
+    Code codeRangee(int r) const
+    {
+        Code c {};
+        for (int col = 1; col <= w->nbPions; ++col)
+            c[std::size_t(col)] = piece(QStringLiteral("P%1").arg(10 * r + col))->hint().toInt();
+        return c;
+    }
+    void indice() { w->ActionIndice->trigger(); }
+    std::vector<FilingRecords> lesRecords() { return RecordsStore(env.cheminRecords()).records(); }
+};
+
+// Random games of every category and option: the hint fits every row played
+// before it, under the options the code was drawn with.
+TEST_F(ExtrasWindowTest, theHintFitsEveryAnswerSoFarInEveryCategory)
+{
+    std::mt19937 gen(16);
+    for (int k = 1; k <= kNbCategories; ++k) {
+        for (const CodeOptions options : { CodeOptions { true, true }, CodeOptions { false, false },
+                 CodeOptions { true, false }, CodeOptions { false, true } }) {
+            SCOPED_TRACE(testing::Message() << "category " << k << " holes " << !options.sansTrous
+                                            << " repeats " << !options.sansDoublons);
+            std::deque<int> tirage;
+            for (int i = 0; i < 40; ++i)
+                tirage.push_back(int(gen() % 1000));
+            commence(k, options, tirage);
+            const int rangees = 1 + int(gen() % 4);
+            for (int r = 0; r < rangees && w->partieEnCours; ++r) {
+                std::vector<int> essai;
+                for (int col = 0; col < w->nbPions; ++col)
+                    essai.push_back(1 + int(gen() % unsigned(w->nbCouleurs)));
+                joueRangee(essai);
+                valide();
+            }
+            if (!w->partieEnCours)
+                continue;
+            indice();
+            const Code h = codeRangee(w->tour);
+            EXPECT_EQ(h, w->coup);
+            for (int r = 1; r < w->tour; ++r) {
+                const Score attendu { int(std::count(&w->partie[r][w->nbPions + 1],
+                                          &w->partie[r][2 * w->nbPions + 1], kCleNoire)),
+                    int(std::count(
+                        &w->partie[r][w->nbPions + 1], &w->partie[r][2 * w->nbPions + 1], kCleBlanche)) };
+                const Score s = CompteNoirsBlancs(h, codeRangee(r), w->nbPions);
+                EXPECT_EQ(s.noirs, attendu.noirs) << "row " << r;
+                EXPECT_EQ(s.blancs, attendu.blancs) << "row " << r;
+            }
+            std::set<int> couleurs;
+            for (int col = 1; col <= w->nbPions; ++col) {
+                const int c = h[std::size_t(col)];
+                EXPECT_TRUE(c >= (options.sansTrous ? 1 : 0) && c <= w->nbCouleurs) << c;
+                if (c > 0 && options.sansDoublons) {
+                    EXPECT_TRUE(couleurs.insert(c).second) << "repeat " << c;
+                }
+            }
+            EXPECT_TRUE(w->partieAssistee);
+            clique(bouton(2));
+            clique(w->ImageBtnValider); // given up
+        }
+    }
+}
+
+TEST_F(ExtrasWindowTest, twoSecretsWithTheSameAnswersGiveTheSameHints)
+{
+    std::vector<QString> indices;
+    for (const int dernier : { 5, 6 }) {
+        QFile::remove(env.cheminIni());
+        commence(1, {}, kCode1234);
+        // The code laid out is 1 2 3 4; the one that scores, 1 2 3 5 or 1 2 3 6.
+        w->combinaison[4] = dernier;
+        joueRangee({ 1, 2, 3, 4 });
+        valide();
+        joueRangee({ 4, 5, 6, 1 });
+        valide();
+        ASSERT_EQ(w->tour, 3);
+        for (int i = 0; i < 3; ++i) {
+            env.random.values = { 7 * i + 1, 5, 3 };
+            indice();
+            indices.push_back(rangee(3));
+        }
+        ferme();
+    }
+    ASSERT_EQ(indices.size(), 6u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(indices[std::size_t(i)], indices[std::size_t(i + 3)]);
+}
+
+TEST_F(ExtrasWindowTest, theHintDoesNothingWithoutAGameNorDuringAWait)
+{
+    ouvrePlateau();
+    indice();
+    EXPECT_FALSE(w->partieEnCours);
+    EXPECT_FALSE(w->partieAssistee);
+    valide();
+    joueRangee({ 5, 6, 5, 6 });
+    env.pendantAttente = [this] { indice(); };
+    valide();
+    env.pendantAttente = nullptr;
+    EXPECT_EQ(rangee(2), QStringLiteral("0 0 0 0"));
+    EXPECT_FALSE(w->partieAssistee);
+}
+
+// The mark and the options the code was drawn with come back with the game,
+// and an assisted win is recorded apart.
+TEST_F(ExtrasWindowTest, anAssistedGameStaysAssistedAfterACloseAndIsRecordedApart)
+{
+    commence(1, { false, true }, kCode1234);
+    joueRangee({ 5, 6, 5, 6 });
+    valide();
+    indice();
+    w->sansTrous = true; // the options panel changes only the next code
+    ferme();
+    EXPECT_FALSE(litIni().contains("Assist"));
+
+    ouvre();
+    ASSERT_TRUE(w->partieEnCours);
+    EXPECT_TRUE(w->partieAssistee);
+    EXPECT_EQ(w->optionsPartie, (CodeOptions { false, true }));
+    w->AffichePage(3);
+    const Code code = w->combinaison;
+    joueRangee({ code[1], code[2], code[3], code[4] });
+    valide();
+    ASSERT_EQ(w->Situation, TypeMessage::Gagne);
+    clique(w->ImageBtnValider);
+    const auto r = lesRecords();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].filing, (Filing { 1, { false, true }, true }));
+    EXPECT_EQ(r[0].wins, 1);
+    EXPECT_EQ(r[0].bestTries, 2);
+
+    // The next game starts unassisted, under the options of its own code.
+    valide();
+    EXPECT_FALSE(w->partieAssistee);
+    EXPECT_EQ(w->optionsPartie, (CodeOptions { true, true }));
+}
+
+TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
+{
+    ouvrePlateau();
+    EXPECT_FALSE(QFile::exists(env.cheminRecords())) << "opened before its first use";
+    auto partie = [this] {
+        env.random.values = kCode1234;
+        valide();
+    };
+    // Won in 3 tries and 65 s, then in 2 tries and 30 s.
+    for (const auto &[essais, secondes] : { std::pair { 3, 65 }, std::pair { 2, 30 } }) {
+        partie();
+        for (int r = 1; r < essais; ++r) {
+            joueRangee({ 5, 5, 6, 6 });
+            valide();
+        }
+        env.avance(secondes);
+        joueRangee({ 1, 2, 3, 4 });
+        valide();
+        clique(w->ImageBtnValider);
+    }
+    // Lost.
+    partie();
+    for (int r = 1; r <= 10; ++r) {
+        joueRangee({ 5, 5, 6, 6 });
+        valide();
+    }
+    clique(w->ImageBtnValider);
+    // Given up three ways: the stop button, the size button, the best games.
+    for (const auto &abandon : std::vector<std::function<void()>> { [this] { clique(bouton(2)); },
+             [this] { clique(bouton(4)); }, [this] { w->ActionParties->trigger(); } }) {
+        partie();
+        joueRangee({ 5, 5, 6, 6 });
+        valide();
+        abandon();
+        ASSERT_FALSE(w->PnlMessage->isHidden());
+        clique(w->ImageBtnValider);
+        EXPECT_FALSE(w->partieEnCours);
+        w->fermeChoixJeu();
+    }
+    // Cancelled, a give-up is no end: the game ends when confirmed.
+    partie();
+    clique(bouton(2));
+    clique(w->ImageBtnAnnuler);
+    clique(bouton(2));
+    clique(w->ImageBtnValider);
+    // An assisted win, in another category: a hint, then the code itself.
+    commence(2, {}, kCode1234);
+    indice();
+    joueRangee({ 1, 2, 3, 4 });
+    valide();
+    ASSERT_EQ(w->Situation, TypeMessage::Gagne);
+    clique(w->ImageBtnValider);
+
+    FilingRecords ordinaires { { 1, {}, false }, 7, 2, 30, 2, 2.5, {} };
+    ordinaires.winsByTries[2] = 1;
+    ordinaires.winsByTries[3] = 1;
+    FilingRecords assistees { { 2, {}, true }, 1, 1, 0, 1, 1.0, {} };
+    assistees.winsByTries[1] = 1;
+    EXPECT_EQ(lesRecords(), (std::vector<FilingRecords> { ordinaires, assistees }));
+
+    w->ActionRecords->trigger();
+    auto *dialogue = w->findChild<RecordsDialog *>();
+    ASSERT_TRUE(dialogue);
+    const QTableWidget *t = dialogue->table();
+    ASSERT_EQ(t->rowCount(), 2);
+    QStringList lignes;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QStringList l;
+        for (int c = 0; c < t->columnCount(); ++c)
+            l << t->item(r, c)->text();
+        lignes << l.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(lignes,
+        (QStringList { QStringLiteral("4 × 6|no holes, no repeats|7|2|00:00:30|2|2.5"),
+            QStringLiteral("4 × 8|no holes, no repeats, with hints|1|1|00:00:00|1|1.0") }));
+    EXPECT_EQ(dialogue->graphique()->victoires(), ordinaires.winsByTries);
+    dialogue->close();
+}
+
+TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
+{
+    for (const bool luxe : { false, true }) {
+        SCOPED_TRACE(luxe ? "second set" : "first set");
+        QFile::remove(env.cheminIni());
+        ecritIni(luxe ? "[Options Jeu]\nPionsLuxe=1\n" : "");
+        ouvrePlateau();
+        ASSERT_EQ(w->PionsLuxe, luxe);
+        valide();
+        joueRangee({ 1, 2, 5, 6 });
+        valide();
+        joueRangee({ 3, 4 });
+        w->ActionMarques->trigger();
+        ASSERT_TRUE(w->marquesPions);
+        auto verifie = [this](bool marques, int attendus) {
+            int pions = 0;
+            for (QWidget *panel :
+                { static_cast<QWidget *>(w->PnlPlateau), static_cast<QWidget *>(w->PnlPionsJoueur) }) {
+                for (Control *c : enfants(panel)) {
+                    const auto *image = qobject_cast<ImageControl *>(c);
+                    const int code = c->hint().toInt();
+                    if (!image || c->hint().isEmpty() || code < 1 || code > 12)
+                        continue;
+                    const QString nom = NomImagePion(code, w->PionsLuxe);
+                    const bool marque = marques && code <= 10;
+                    EXPECT_EQ(image->pictureKey(), marque ? nom + QStringLiteral("+marque%1").arg(code) : nom)
+                        << c->name().toStdString();
+                    EXPECT_FALSE(image->picture().isNull()) << c->name().toStdString();
+                    pions += code <= 10;
+                }
+            }
+            EXPECT_EQ(pions, attendus);
+        };
+        // Both palettes, the code, six pegs played, the selection marks.
+        verifie(true, 2 * 6 + 4 + 6 + 2);
+        ferme();
+        // Resumed with the marks, without a colour chosen yet.
+        ouvrePlateau();
+        EXPECT_TRUE(w->marquesPions);
+        EXPECT_TRUE(w->ActionMarques->isChecked());
+        verifie(true, 2 * 6 + 4 + 6);
+        w->ActionMarques->trigger();
+        verifie(false, 2 * 6 + 4 + 6);
+        ferme();
+    }
+}
+
+// The same moves with and without the additions used leave the same settings file.
+TEST_F(ExtrasWindowTest, theSettingsFileIsTheSameWithAndWithoutTheAdditions)
+{
+    auto partie = [this](bool additions) {
+        QFile::remove(env.cheminIni());
+        QFile::remove(cheminExtra());
+        env.horloge = env.debut;
+        env.random.values = kCode1234;
+        ouvrePlateau();
+        if (additions)
+            w->ActionMarques->trigger();
+        valide();
+        joueRangee({ 5, 5, 6, 6 });
+        valide();
+        if (additions) {
+            env.random.values = { 3 };
+            indice();
+            w->ActionRecords->trigger();
+            delete w->findChild<RecordsDialog *>();
+        }
+        joueRangee({ 4, 3, 2, 1 });
+        ferme();
+        return litIni();
+    };
+    const QByteArray sans = partie(false);
+    EXPECT_FALSE(QSettings(cheminExtra(), QSettings::IniFormat).value("StoredGame/Assisted").toBool());
+    const QByteArray avec = partie(true);
+    EXPECT_EQ(avec, sans);
+    EXPECT_TRUE(sans.contains("Partie en cours"));
+    EXPECT_TRUE(QSettings(cheminExtra(), QSettings::IniFormat).value("StoredGame/Assisted").toBool());
+}
+
+// The additions' items follow the display menu's rules: hidden beside an
+// open panel, like the whole-board item.
+TEST_F(ExtrasWindowTest, theNewMenuItemsHideBesideAnOpenPanel)
+{
+    ouvrePlateau();
+    const QList<QAction *> items { w->ActionRecords, w->ActionMarques, w->ActionIndice };
+    EXPECT_EQ(w->Affichage1->actions().mid(3), items);
+    for (const bool panneau : { true, false }) {
+        panneau ? w->ouvrePanneau(w->PnlOptionsJeu) : w->fermePanneau(w->PnlOptionsJeu);
+        w->MenuClick();
+        for (QAction *a : items)
+            EXPECT_EQ(a->isVisible(), !panneau) << a->text().toStdString();
+        EXPECT_EQ(w->ActionAffichPlateauComplet->isVisible(), !panneau);
+    }
+    // In the middle of a scored row the items do nothing.
+    valide();
+    joueRangee({ 5, 5, 6, 6 });
+    env.pendantAttente = [&] {
+        for (QAction *a : items)
+            a->trigger();
+    };
+    valide();
+    env.pendantAttente = nullptr;
+    EXPECT_FALSE(w->marquesPions);
+    EXPECT_FALSE(w->partieAssistee);
+    EXPECT_FALSE(w->findChild<RecordsDialog *>());
+}
+
+} // namespace cq::test

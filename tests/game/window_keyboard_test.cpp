@@ -1,0 +1,192 @@
+// Playing from the keyboard: the same game as with the mouse, nothing while
+// the game waits, and the open panel's own button on Escape.
+#include "tests/game/extrasfixture.h"
+
+namespace cq::test
+{
+
+class KeyboardWindow : public ExtrasWindow
+{
+protected:
+    struct Partie {
+        QMap<QString, QString> etat;
+        QByteArray ini;
+    };
+    // Starts a game with the validate button or Return, plays the rows and
+    // validates each, then closes the window.
+    Partie joue(bool clavier, const std::vector<std::vector<int>> &rangees)
+    {
+        env.random.values = kCode1234;
+        env.horloge = env.debut;
+        QFile::remove(env.cheminIni());
+        ouvrePlateau();
+        clavier ? touche(Qt::Key_Return) : valide();
+        for (const auto &r : rangees) {
+            clavier ? tape(r) : joueRangee(r);
+            clavier ? touche(Qt::Key_Return) : valide();
+        }
+        Partie p { etat(), {} };
+        ferme();
+        p.ini = litIni();
+        return p;
+    }
+};
+
+TEST_F(KeyboardWindow, aGamePlayedFromTheKeyboardIsTheGamePlayedByClicks)
+{
+    const std::vector<int> perdue(4, 5);
+    const struct {
+        const char *nom;
+        std::vector<std::vector<int>> rangees;
+    } cas[] = {
+        { "won", { { 1, 1, 1, 1 }, { 2, 0, 4, 3 }, { 1, 2, 3, 4 } } },
+        { "lost", std::vector<std::vector<int>>(10, { 5, 6, 0, 5 }) },
+        { "stored while running", { { 6, 5, 2, 1 }, { 0, 3, 0, 4 } } },
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Partie souris = joue(false, c.rangees);
+        const Partie clavier = joue(true, c.rangees);
+        EXPECT_EQ(clavier.etat, souris.etat);
+        EXPECT_EQ(clavier.ini, souris.ini);
+        EXPECT_TRUE(souris.ini.contains("Partie en cours") || QByteArray(c.nom) != "stored while running");
+    }
+}
+
+TEST_F(KeyboardWindow, keysDuringEveryWaitAndHeldKeysChangeNothing)
+{
+    // A first game won, its message closed, and a second started over the full board.
+    auto partie = [this](bool avecTouches) {
+        int attentes = 0, traitements = 0;
+        auto frappe = [this] {
+            for (int key : { Qt::Key_5, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Right, Qt::Key_Return,
+                     Qt::Key_Escape, Qt::Key_F1 })
+                touche(key);
+        };
+        if (avecTouches) {
+            env.pendantAttente = [&] { ++attentes, frappe(); };
+            env.pendantTraitement = [&] {
+                if (w && w->occupe())
+                    ++traitements, frappe();
+            };
+        }
+        env.random.values = kCode1234;
+        ouvrePlateau();
+        touche(Qt::Key_Return);
+        tape({ 1, 1, 2, 2 });
+        touche(Qt::Key_Return);
+        tape({ 1, 2, 3, 4 });
+        touche(Qt::Key_Return);
+        clique(w->ImageBtnValider);
+        env.random.values = kCode1234;
+        touche(Qt::Key_Return);
+        tape({ 4, 3 });
+        env.pendantAttente = nullptr;
+        env.pendantTraitement = nullptr;
+        // Held down, Space and Return act once, on the first press.
+        touche(Qt::Key_2, true);
+        touche(Qt::Key_Space, true);
+        touche(Qt::Key_Return, true);
+        const auto e = etat();
+        ferme();
+        if (avecTouches) {
+            EXPECT_GT(attentes, 0);
+            EXPECT_GT(traitements, 0);
+        }
+        return e;
+    };
+    const auto sans = partie(false);
+    const auto avec = partie(true);
+    EXPECT_EQ(avec, sans);
+    EXPECT_EQ(sans[QStringLiteral("tour")], QStringLiteral("1"));
+    EXPECT_EQ(sans[QStringLiteral("P13")], QStringLiteral("0"));
+}
+
+TEST_F(KeyboardWindow, digitsBeyondTheColoursAndTheRowsEndsDoNothing)
+{
+    ouvrePlateau();
+    touche(Qt::Key_Return);
+    touche(Qt::Key_6);
+    for (int key : { Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0 })
+        touche(key); // six colours only
+    EXPECT_EQ(w->couleur, 6);
+    touche(Qt::Key_Left); // already on cell 1
+    touche(Qt::Key_Space);
+    for (int i = 0; i < 6; ++i)
+        touche(Qt::Key_Right); // stops on the last cell
+    touche(Qt::Key_3);
+    touche(Qt::Key_Space);
+    touche(Qt::Key_Space); // stays on the last cell
+    touche(Qt::Key_Left);
+    touche(Qt::Key_Backspace);
+    EXPECT_EQ(rangee(1), QStringLiteral("6 0 0 3"));
+    touche(Qt::Key_Left);
+    touche(Qt::Key_Space);
+    EXPECT_EQ(rangee(1), QStringLiteral("6 3 0 3"));
+    EXPECT_EQ(w->coup[2], 3);
+    EXPECT_EQ(w->coup[3], 0);
+}
+
+TEST_F(KeyboardWindow, returnOnTheHomePagePlays)
+{
+    ouvre();
+    client(600, 800);
+    ASSERT_FALSE(w->PnlAccueil->isHidden());
+    touche(Qt::Key_Space);
+    touche(Qt::Key_3);
+    EXPECT_FALSE(w->PnlAccueil->isHidden());
+    touche(Qt::Key_Return);
+    EXPECT_TRUE(w->PnlAccueil->isHidden());
+    EXPECT_FALSE(w->PnlPlateau->isHidden());
+    EXPECT_FALSE(w->partieEnCours);
+}
+
+TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
+{
+    const struct {
+        const char *nom;
+        std::function<void()> ouvre;
+        std::function<void()> verifie;
+    } cas[] = {
+        { "give up", [this] { clique(bouton(2)); }, [this] { EXPECT_TRUE(w->partieEnCours); } },
+        { "change of game", [this] { clique(bouton(4)); },
+            [this] {
+                EXPECT_TRUE(w->partieEnCours);
+                EXPECT_TRUE(w->PnlChoixJeu->isHidden());
+            } },
+        { "won",
+            [this] {
+                tape({ 1, 2, 3, 4 });
+                touche(Qt::Key_Return);
+            },
+            [this] { EXPECT_TRUE(w->PartieTerminee); } },
+        { "options", [this] { clique(bouton(3)); }, [this] { EXPECT_TRUE(w->partieEnCours); } },
+        { "language", [this] { w->ouvrePanneau(w->PnlLanguage); }, nullptr },
+        { "about", [this] { w->ouvrePanneau(w->PnlAProposDe); }, nullptr },
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        env.random.values = kCode1234;
+        ouvrePlateau();
+        touche(Qt::Key_Return);
+        c.ouvre();
+        ASSERT_TRUE(w->FenOuverte);
+        // Only Escape and F1 reach an open panel; F1 makes it blink.
+        const auto avant = etat();
+        touche(Qt::Key_5);
+        touche(Qt::Key_Return);
+        EXPECT_EQ(etat(), avant);
+        EXPECT_TRUE(w->FenOuverte);
+        touche(Qt::Key_F1);
+        EXPECT_TRUE(w->TimerClignote->isActive());
+        touche(Qt::Key_Escape);
+        EXPECT_FALSE(w->FenOuverte);
+        for (Panel *p : { w->PnlMessage, w->PnlOptionsJeu, w->PnlLanguage, w->PnlAProposDe, w->PnlChoixJeu })
+            EXPECT_TRUE(p->isHidden()) << p->name().toStdString();
+        if (c.verifie)
+            c.verifie();
+        ferme();
+    }
+}
+
+} // namespace cq::test

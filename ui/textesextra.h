@@ -1,0 +1,21 @@
+#pragma once
+
+namespace cq
+{
+
+// The texts of the game's own additions (keyboard play aside, which has none),
+// in the five languages, by the stored language number like the others.
+struct TextesExtra {
+    // The display menu's three items.
+    const char *indice, *records, *marques;
+    // The records dialog: its title, the table's columns, the chart and its button.
+    const char *titreRecords;
+    const char *categorie, *options, *parties, *gagnees, *meilleurTemps, *meilleursEssais, *moyenneEssais;
+    const char *sansTrous, *sansDoublons, *assistees, *aucuneOption;
+    const char *graphique, *essais, *aucunePartie, *fermer;
+};
+
+// nullptr outside 1..5; the window then keeps the English ones.
+const TextesExtra *textesExtra(int indexLangue);
+
+} // namespace cq
