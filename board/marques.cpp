@@ -31,25 +31,13 @@ void TfrmMain::chargePion(Control *control, int code)
     });
 }
 
-void TfrmMain::afficheMarques()
-{
-    for (QWidget *panel : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) }) {
-        for (Control *c : enfants(panel)) {
-            bool ok = false;
-            const int code = c->hint().toInt(&ok);
-            if (ok && code >= 1 && code <= 10)
-                AffichePion(c, code);
-        }
-    }
-}
-
 void TfrmMain::ActionMarquesExecute()
 {
     // From the game's own state: a toggle the window ignored mid-step left the
     // item's check behind, and the menu puts it right when it opens.
     marquesPions = !marquesPions;
     ActionMarques->setChecked(marquesPions);
-    afficheMarques();
+    RafraichitPions();
 }
 
 } // namespace cq

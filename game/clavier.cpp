@@ -97,10 +97,14 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
         return true;
     }
     if (pageAccueilVisible()) {
-        if (entree)
+        // The help hides the home buttons: Escape is its OK button.
+        const bool aide = !PnlBoutonOK->isHidden();
+        if (aide && key == Qt::Key_Escape)
+            clique(*this, ImageBtnOK, &TfrmMain::ImageAccueilMouseDown, &TfrmMain::ImageAccueilMouseUp);
+        else if (!aide && entree)
             clique(
                 *this, ImageAccueilJouer, &TfrmMain::ImageAccueilMouseDown, &TfrmMain::ImageAccueilMouseUp);
-        return entree;
+        return entree || key == Qt::Key_Escape;
     }
     if (PnlPlateau->isHidden())
         return false;

@@ -94,7 +94,7 @@ void TfrmMain::litExtras()
     marquesPions = extras.pegMarks();
     ActionMarques->setChecked(marquesPions);
     if (marquesPions)
-        afficheMarques();
+        RafraichitPions();
     if (!partieEnCours)
         return;
     const StoredGameExtras e = extras.storedGame(QString::fromStdString(CodeEnLettres(combinaison, nbPions)));

@@ -261,7 +261,6 @@ public:
     void ecritExtras();
     // The peg picture of a colour, with its mark while peg marks are on.
     void chargePion(Control *control, int code);
-    void afficheMarques();
     // The panel's cancel button, or its only one.
     Control *boutonPanneauOuvert() const;
     QAction *ActionIndice = nullptr, *ActionRecords = nullptr, *ActionMarques = nullptr;

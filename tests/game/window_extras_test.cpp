@@ -260,24 +260,30 @@ TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
         joueRangee({ 3, 4 });
         w->ActionMarques->trigger();
         ASSERT_TRUE(w->marquesPions);
+        // Every peg of the board and the strip, and the choice panels' check marks.
         auto verifie = [this](bool marques, int attendus) {
-            int pions = 0;
-            for (QWidget *panel :
-                { static_cast<QWidget *>(w->PnlPlateau), static_cast<QWidget *>(w->PnlPionsJoueur) }) {
+            int pions = 0, coches = 0;
+            for (QWidget *panel : { static_cast<QWidget *>(w->PnlPlateau),
+                     static_cast<QWidget *>(w->PnlPionsJoueur), static_cast<QWidget *>(w->PnlChoixJeu),
+                     static_cast<QWidget *>(w->PnlOptionsJeu), static_cast<QWidget *>(w->PnlLanguage) }) {
                 for (Control *c : enfants(panel)) {
                     const auto *image = qobject_cast<ImageControl *>(c);
-                    const int code = c->hint().toInt();
-                    if (!image || c->hint().isEmpty() || code < 1 || code > 12)
+                    bool nombre = false;
+                    const int code = c->hint().toInt(&nombre);
+                    if (!image || !nombre || code < 1 || code > 12)
                         continue;
                     const QString nom = NomImagePion(code, w->PionsLuxe);
                     const bool marque = marques && code <= 10;
                     EXPECT_EQ(image->pictureKey(), marque ? nom + QStringLiteral("+marque%1").arg(code) : nom)
-                        << c->name().toStdString();
+                        << c->name().toStdString() << " in " << panel->objectName().toStdString();
                     EXPECT_FALSE(image->picture().isNull()) << c->name().toStdString();
-                    pions += code <= 10;
+                    const bool surPlateau = panel == w->PnlPlateau || panel == w->PnlPionsJoueur;
+                    pions += surPlateau && code <= 10;
+                    coches += !surPlateau;
                 }
             }
             EXPECT_EQ(pions, attendus);
+            EXPECT_GE(coches, 3) << "a check mark of each choice panel";
         };
         // Both palettes, the code, six pegs played, the selection marks.
         verifie(true, 2 * 6 + 4 + 6 + 2);
@@ -333,7 +339,7 @@ TEST_F(ExtrasWindowTest, theNewMenuItemsHideBesideAnOpenPanel)
     const QList<QAction *> items { w->ActionRecords, w->ActionMarques, w->ActionIndice };
     EXPECT_EQ(w->Affichage1->actions().mid(3), items);
     for (const bool panneau : { true, false }) {
-        panneau ? w->ouvrePanneau(w->PnlOptionsJeu) : w->fermePanneau(w->PnlOptionsJeu);
+        panneau ? clique(bouton(3)) : w->fermePanneau(w->PnlOptionsJeu);
         w->MenuClick();
         for (QAction *a : items)
             EXPECT_EQ(a->isVisible(), !panneau) << a->text().toStdString();

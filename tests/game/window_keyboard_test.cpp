@@ -127,6 +127,22 @@ TEST_F(KeyboardWindow, digitsBeyondTheColoursAndTheRowsEndsDoNothing)
     EXPECT_EQ(w->coup[3], 0);
 }
 
+// F1 opens the help from the board; Escape is the help's OK, back to the board.
+TEST_F(KeyboardWindow, f1OpensTheHelpAndEscapeClosesIt)
+{
+    ouvrePlateau();
+    touche(Qt::Key_Return);
+    touche(Qt::Key_F1);
+    ASSERT_FALSE(w->MemoAide1->isHidden());
+    ASSERT_FALSE(w->PnlAccueil->isHidden());
+    touche(Qt::Key_Return); // the play button is hidden under the help
+    EXPECT_FALSE(w->MemoAide1->isHidden());
+    touche(Qt::Key_Escape);
+    EXPECT_TRUE(w->MemoAide1->isHidden());
+    EXPECT_FALSE(w->PnlPlateau->isHidden());
+    EXPECT_TRUE(w->partieEnCours);
+}
+
 TEST_F(KeyboardWindow, returnOnTheHomePagePlays)
 {
     ouvre();
@@ -161,8 +177,9 @@ TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
             },
             [this] { EXPECT_TRUE(w->PartieTerminee); } },
         { "options", [this] { clique(bouton(3)); }, [this] { EXPECT_TRUE(w->partieEnCours); } },
-        { "language", [this] { w->ouvrePanneau(w->PnlLanguage); }, nullptr },
-        { "about", [this] { w->ouvrePanneau(w->PnlAProposDe); }, nullptr },
+        { "language", [this] { w->ouvrePanneau(w->PnlLanguage, &TfrmMain::AjusteChoixLangue); }, nullptr },
+        { "game choice", [this] { w->OuvreChoixJeu(); }, nullptr },
+        { "about", [this] { w->ActionAPropos->trigger(); }, nullptr },
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
