@@ -82,10 +82,13 @@ void TfrmMain::enregistrePartie(Outcome outcome)
 
 void TfrmMain::ActionRecordsExecute()
 {
-    const TextesExtra *t = textesExtra(indexLangue);
-    auto *dialogue = new RecordsDialog(records().records(), t ? *t : *textesExtra(2), this);
-    dialogue->setAttribute(Qt::WA_DeleteOnClose);
-    dialogue->open();
+    // In turn with the score dialogs, read when it opens.
+    demandeDialogue([this]() -> QDialog * {
+        const TextesExtra *t = textesExtra(indexLangue);
+        auto *dialogue = new RecordsDialog(records().records(), t ? *t : *textesExtra(2), this);
+        dialogue->setAttribute(Qt::WA_DeleteOnClose);
+        return dialogue;
+    });
 }
 
 void TfrmMain::litExtras()

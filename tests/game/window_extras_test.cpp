@@ -7,6 +7,7 @@
 #include "tests/game/extrasfixture.h"
 #include "ui/recordsdialog.h"
 
+#include <QDialog>
 #include <QSettings>
 #include <QTableWidget>
 #include <random>
@@ -167,6 +168,38 @@ TEST_F(ExtrasWindowTest, anAssistedGameStaysAssistedAfterACloseAndIsRecordedApar
     EXPECT_EQ(w->optionsPartie, (CodeOptions { true, true }));
 }
 
+// A win asks the server whether it is a best score, unless a hint helped,
+// also when the game was closed and resumed between the hint and the win.
+TEST_F(ExtrasWindowTest, anAssistedWinSendsNoScoreCheck)
+{
+    const struct {
+        bool indice, reprise;
+    } cas[] = { { false, false }, { true, false }, { false, true }, { true, true } };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << "hint " << c.indice << " resumed " << c.reprise);
+        QFile::remove(env.cheminIni());
+        env.requetes.clear();
+        commence(1, {}, kCode1234);
+        joueRangee({ 5, 5, 6, 6 });
+        valide();
+        if (c.indice)
+            indice();
+        if (c.reprise) {
+            ferme();
+            ouvrePlateau();
+            ASSERT_TRUE(w->partieEnCours);
+        }
+        joueRangee({ 1, 2, 3, 4 });
+        valide();
+        ASSERT_EQ(w->Situation, TypeMessage::Gagne);
+        clique(w->ImageBtnValider);
+        const bool verifie = std::any_of(env.requetes.begin(), env.requetes.end(),
+            [](const auto &r) { return r.type == TypeRequete::VerificationScore; });
+        EXPECT_EQ(verifie, !c.indice);
+        ferme();
+    }
+}
+
 TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
 {
     ouvrePlateau();
@@ -205,6 +238,10 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
         clique(w->ImageBtnValider);
         EXPECT_FALSE(w->partieEnCours);
         w->fermeChoixJeu();
+        // The best games dialog closed again.
+        QCoreApplication::processEvents();
+        for (QDialog *d : w->findChildren<QDialog *>())
+            d->reject();
     }
     // Cancelled, a give-up is no end: the game ends when confirmed.
     partie();
@@ -228,6 +265,7 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
     EXPECT_EQ(lesRecords(), (std::vector<FilingRecords> { ordinaires, assistees }));
 
     w->ActionRecords->trigger();
+    QCoreApplication::processEvents();
     auto *dialogue = w->findChild<RecordsDialog *>();
     ASSERT_TRUE(dialogue);
     const QTableWidget *t = dialogue->table();
@@ -317,7 +355,11 @@ TEST_F(ExtrasWindowTest, theSettingsFileIsTheSameWithAndWithoutTheAdditions)
             env.random.values = { 3 };
             indice();
             w->ActionRecords->trigger();
-            delete w->findChild<RecordsDialog *>();
+            QCoreApplication::processEvents();
+            auto *dialogue = w->findChild<RecordsDialog *>();
+            EXPECT_TRUE(dialogue);
+            if (dialogue)
+                dialogue->reject();
         }
         joueRangee({ 4, 3, 2, 1 });
         ferme();
@@ -354,6 +396,7 @@ TEST_F(ExtrasWindowTest, theNewMenuItemsHideBesideAnOpenPanel)
     };
     valide();
     env.pendantAttente = nullptr;
+    QCoreApplication::processEvents();
     EXPECT_FALSE(w->marquesPions);
     EXPECT_FALSE(w->partieAssistee);
     EXPECT_FALSE(w->findChild<RecordsDialog *>());
