@@ -11,6 +11,9 @@ pkgs=(
   file dpkg-dev lintian desktop-file-utils appstream systemd man-db procps
 )
 if [[ ${CQ_WITH_POSTGRES:-0} == 1 ]]; then pkgs+=(postgresql); fi
+# Fuzzing only (scripts/fuzz.sh): clang with libFuzzer and the sanitizers' runtimes,
+# and the symbolizer that names the lines of a finding's stack.
+if [[ ${CQ_WITH_FUZZ:-0} == 1 ]]; then pkgs+=(clang-14 libclang-rt-14-dev llvm-14); fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -79,12 +79,13 @@ bool IniFile::load(const QString &path)
     if (!fichier.open(QIODevice::ReadOnly))
         return false;
     const QByteArray contenu = fichier.readAll();
-    parse(std::string_view(contenu.constData(), static_cast<std::size_t>(contenu.size())));
+    read(std::string_view(contenu.constData(), static_cast<std::size_t>(contenu.size())));
     return fichier.error() == QFileDevice::NoError;
 }
 
-void IniFile::parse(std::string_view texte)
+void IniFile::read(std::string_view texte)
 {
+    m_sections.clear();
     // Names seen so far, folded to lower case, so that a file of many lines reads in one pass.
     std::unordered_map<std::string, std::size_t> sections;
     std::unordered_set<std::string> cles;

@@ -17,6 +17,8 @@ class IniFile
 public:
     bool load(const QString &path);
     bool save(const QString &path) const;
+    // Replaces every section with those of a settings text, as load() reads it.
+    void read(std::string_view texte);
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     int readInteger(std::string_view section, std::string_view key, int def) const;
@@ -41,7 +43,6 @@ private:
         std::vector<Entree> entrees;
     };
 
-    void parse(std::string_view texte);
     const Section *trouve(std::string_view section) const;
     Section &trouveOuAjoute(std::string_view section);
 
