@@ -118,6 +118,17 @@ namespace
         EXPECT_TRUE(bestLine(1).isEmpty());
     }
 
+    // Found by fuzzing: this nickname was stored, and the best score page then held
+    // "pasdemeilleurscore", so every player's game showed the category as empty.
+    TEST_P(HandlersTest, ANicknameHoldingAMarkerIsRefusedAndTheCategoryStaysReadable)
+    {
+        EXPECT_EQ(submit(QStringLiteral("Zoë & Copasdemeilleurscore=1"), 58, 4, 1).status, 400);
+        ASSERT_EQ(submit(QStringLiteral("Zoë & Co=1"), 58, 4, 1).status, 200);
+        const Reply best = get("/cqroyale/cqroyale_recupere_scores.php?" + kCategory + "&temps_nbcoups=1");
+        EXPECT_FALSE(best.body.contains("pasdemeilleurscore"));
+        EXPECT_EQ(readBestLine(bestLine(1)).value(0), QStringLiteral("Zoë & Co=1"));
+    }
+
     TEST_P(HandlersTest, UpdateKeepsABetterStoredBest)
     {
         ASSERT_EQ(submit(QStringLiteral("first"), 50, 4, 0).status, 200);
