@@ -17,6 +17,14 @@ namespace
 
 constexpr int kPatienceMs = 10000;
 
+// AddressSanitizer holds freed memory back to catch its later use, so a
+// sanitized server's resident size says nothing about what it keeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasurable = false;
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+
 QString writeConfig(const QTemporaryDir &dir, quint16 port, const QByteArray &more = {})
 {
     const QString path = dir.filePath(QStringLiteral("server.ini"));
@@ -270,7 +278,9 @@ TEST(ServerProgram, ClientsThatPipelineWithoutReadingKeepTheServerSmall)
     const qint64 after = server.residentKb();
     // Five connections of 32 kB and one reply each, with room to spare; the
     // old server grew by over 300 MB here.
-    EXPECT_LT(after - before, 4096) << before << " kB before, " << after << " kB after";
+    if (kMemoryMeasurable) {
+        EXPECT_LT(after - before, 4096) << before << " kB before, " << after << " kB after";
+    }
     EXPECT_EQ(server.status("/cqroyale/cqroyale_sendversion.php"), 200);
 }
 
