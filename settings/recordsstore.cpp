@@ -33,6 +33,14 @@ namespace
                                 " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
                                 " assisted INTEGER NOT NULL CHECK (assisted IN (0, 1)))";
 
+    // The schema's checks again, for reading: a file can carry our marks over a
+    // table that lets anything in, and a try count past the board must not reach
+    // the chart's index.
+    const char *const kLigneValide
+        = "indexJeu BETWEEN 1 AND 6 AND sansTrous IN (0, 1) AND sansDoublons IN (0, 1)"
+          " AND outcome IN (0, 1, 2) AND tries BETWEEN 0 AND 15 AND seconds >= 0"
+          " AND assisted IN (0, 1)";
+
     // SQLITE_CORRUPT and SQLITE_NOTADB; anything else (a lock, a full disk) is no fault of the file.
     bool endommage(const QSqlError &e)
     {
@@ -196,8 +204,8 @@ QSqlError RecordsStore::lit(std::vector<FilingRecords> &out)
     if (!q.exec(QStringLiteral(
             "SELECT %1, COUNT(*), SUM(outcome = 0), MIN(CASE WHEN outcome = 0 THEN seconds END), "
             "MIN(CASE WHEN outcome = 0 THEN tries END), AVG(CASE WHEN outcome = 0 THEN tries END) "
-            "FROM games GROUP BY %1 ORDER BY indexJeu, sansTrous DESC, sansDoublons DESC, assisted")
-                    .arg(cle)))
+            "FROM games WHERE %2 GROUP BY %1 ORDER BY indexJeu, sansTrous DESC, sansDoublons DESC, assisted")
+                    .arg(cle, QLatin1String(kLigneValide))))
         return q.lastError();
     while (q.next()) {
         FilingRecords r { filing(), q.value(4).toInt(), q.value(5).toInt(), optionnel(6), optionnel(7), {} };
@@ -205,8 +213,9 @@ QSqlError RecordsStore::lit(std::vector<FilingRecords> &out)
             r.averageTries = q.value(8).toDouble();
         out.push_back(r);
     }
-    if (!q.exec(QStringLiteral("SELECT %1, tries, COUNT(*) FROM games WHERE outcome = 0 GROUP BY %1, tries")
-                    .arg(cle)))
+    if (!q.exec(QStringLiteral(
+            "SELECT %1, tries, COUNT(*) FROM games WHERE outcome = 0 AND %2 GROUP BY %1, tries")
+                    .arg(cle, QLatin1String(kLigneValide))))
         return q.lastError();
     while (q.next()) {
         const Filing f = filing();

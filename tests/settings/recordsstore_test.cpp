@@ -130,6 +130,37 @@ TEST_F(RecordsStoreTest, OpensTheFileOnFirstUseAndMakesItsFolder)
     EXPECT_TRUE(QFile::exists(chemin()));
 }
 
+// A file that calls itself ours but whose table lets anything in: rows no game
+// can end with are left out of the records (a try count past the board used to
+// throw out of the game).
+TEST_F(RecordsStoreTest, RowsNoGameCanEndWithAreLeftOut)
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("data")));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("forge"));
+        db.setDatabaseName(chemin());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char *sql : { "PRAGMA application_id = 1129402962", "PRAGMA user_version = 1",
+                 "CREATE TABLE games (id INTEGER PRIMARY KEY, indexJeu, sansTrous, sansDoublons, outcome, "
+                 "tries, seconds, assisted)" })
+            ASSERT_TRUE(q.exec(QLatin1String(sql))) << sql;
+        for (const char *valeurs :
+            { "2, 1, 1, 0, 4, 90, 0", "9, 1, 1, 0, 4, 90, 0", "0, 1, 1, 0, 4, 90, 0", "2, 1, 1, 0, 99, 90, 0",
+                "2, 1, 1, 0, -1, 90, 0", "2, 7, 1, 0, 4, 90, 0", "2, 1, 1, 5, 4, 90, 0",
+                "2, 1, 1, 0, 4, -5, 0", "2, 1, 1, 0, 4, 90, 3", "2, 1, 1, 0, 'x', 90, 0" })
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("INSERT INTO games (indexJeu, sansTrous, sansDoublons, outcome, "
+                                      "tries, seconds, assisted) VALUES (%1)")
+                           .arg(QLatin1String(valeurs))))
+                << valeurs;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("forge"));
+    cq::RecordsStore store(chemin());
+    EXPECT_EQ(store.records(),
+        std::vector<cq::FilingRecords> { attendu({ 2, kDefaut, false }, 1, 1, 90, 4, 4.0, { { 4, 1 } }) });
+}
+
 QByteArray fichierEtranger(const QString &chemin)
 {
     {
