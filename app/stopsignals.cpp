@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +16,9 @@ namespace
 {
 
     int g_tube[2] = { -1, -1 };
+
+    // The session ending, Ctrl+C, and the terminal the game was started from closing.
+    constexpr int kSignauxDArret[] = { SIGTERM, SIGINT, SIGHUP };
 
     // Only a write is safe inside a signal handler: the event loop does the rest.
     void signalDArret(int)
@@ -32,8 +37,8 @@ bool fermeSurSignalDArret(QWidget &fenetre)
     QObject::connect(veille, &QSocketNotifier::activated, &fenetre, [&fenetre, veille] {
         // A second signal, should closing hang, ends the program at once.
         veille->setEnabled(false);
-        std::signal(SIGTERM, SIG_DFL);
-        std::signal(SIGINT, SIG_DFL);
+        for (const int signal : kSignauxDArret)
+            std::signal(signal, SIG_DFL);
         fenetre.close();
         // Also ends a dialog's own loop, which would otherwise keep the program alive.
         QCoreApplication::quit();
@@ -43,7 +48,8 @@ bool fermeSurSignalDArret(QWidget &fenetre)
     action.sa_handler = signalDArret;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
+    return std::all_of(std::begin(kSignauxDArret), std::end(kSignauxDArret),
+        [&](int signal) { return ::sigaction(signal, &action, nullptr) == 0; });
 }
 
 } // namespace cq

@@ -5,8 +5,8 @@ class QWidget;
 namespace cq
 {
 
-// From now on SIGTERM and SIGINT (the session ending, Ctrl+C in a terminal)
-// close the window as the player would, so that the settings and a game in
+// From now on SIGTERM, SIGINT and SIGHUP (the session ending, Ctrl+C, the
+// terminal closing) close the window as the player would, so that the settings and a game in
 // progress are kept, and end the program.
 bool fermeSurSignalDArret(QWidget &fenetre);
 

@@ -155,11 +155,12 @@ bool attrapeLeSignal(qint64 pid, int signal)
     return false;
 }
 
-// A session that ends sends SIGTERM, Ctrl+C in a terminal SIGINT: either
-// closes the window as the player would, so the settings are written.
+// A session that ends sends SIGTERM, Ctrl+C in a terminal SIGINT, a terminal
+// that closes SIGHUP: each closes the window as the player would, so the
+// settings are written.
 TEST(GameProgram, ClosesItsWindowAndKeepsItsSettingsWhenStoppedBySignal)
 {
-    for (const int signal : { SIGTERM, SIGINT }) {
+    for (const int signal : { SIGTERM, SIGINT, SIGHUP }) {
         QTemporaryDir dossier, config;
         const QString jeu = dossier.filePath(QStringLiteral("CQRoyale"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(CQ_GAME_EXE), jeu));
