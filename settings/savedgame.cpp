@@ -54,9 +54,16 @@ double LitPartieEnCours(const IniFile &ini, GameModel &m)
         // A damaged row is left out whole rather than half read.
         if (!LitValeurRangee(ini.readString(kSectionPartie, cleRangee(r)), n, cells))
             continue;
+        // The try being built holds holes and colours of the board, never a key peg.
+        const bool essai = m.partieEnCours && r == m.tour;
+        const auto pegs = std::span(cells).subspan(1, std::size_t(n));
+        if (essai && !std::all_of(pegs.begin(), pegs.end(), [&m](int v) {
+                return v >= kTrou && v <= m.nbCouleurs;
+            }))
+            continue;
         for (int j = 1; j <= 2 * n; ++j) {
             m.couleur = cells[j];
-            if (m.partieEnCours && r == m.tour && j <= n)
+            if (essai && j <= n)
                 m.coup[j] = m.couleur;
             else
                 m.partie[r][j] = m.couleur;

@@ -131,6 +131,30 @@ TEST(LitPartieEnCours, DamagedValuesAreIgnoredAndMissingOnesLeaveTheModelEmpty)
         EXPECT_EQ(vide.partie[r], cq::Rangee {});
 }
 
+// Found by fuzzing: a stored try holding a key peg or a colour past the
+// category came back as pegs the board has no picture for. Such a try is left
+// out whole; the rows before it still come back.
+TEST(LitPartieEnCours, ATryHoldingWhatNoPaletteHoldsIsLeftOut)
+{
+    struct Cas {
+        const char *essai;
+        cq::Code attendu;
+    };
+    for (const Cas &c : { Cas { "1013161010101010", { 0, 0, 3, 6, 0 } }, Cas { "1022101010101010", {} },
+             Cas { "1017101010101010", {} }, Cas { "1021161010101010", {} } }) {
+        SCOPED_TRACE(c.essai);
+        cq::IniFile ini;
+        ini.writeString("Partie en cours", "Tour00", "1112131421221010");
+        ini.writeString("Partie en cours", "Tour01", c.essai);
+        cq::GameModel m = partieDeCategorie(1);
+        m.partieEnCours = true;
+        m.tour = 2;
+        cq::LitPartieEnCours(ini, m);
+        EXPECT_EQ(m.coup, c.attendu);
+        EXPECT_EQ(m.partie[1], (cq::Rangee { 0, 1, 2, 3, 4, 11, 12, 0, 0 }));
+    }
+}
+
 TEST(PartieReprenable, OnlyARowOnTheBoardAndACodeOfHolesAndColoursOfTheCategory)
 {
     const std::string l(cq::kLettresCode);
