@@ -64,7 +64,7 @@ void NetworkChannels::chargeReponse(TypeRequete type, const QUrl &adresse)
     }
     m_type = type;
     m_page.clear();
-    m_coupee = false;
+    m_tropLongue = false;
     if (!adresse.isValid() || adresse.isEmpty())
         return;
     QNetworkReply *reply = lance(adresse);
@@ -75,12 +75,15 @@ void NetworkChannels::chargeReponse(TypeRequete type, const QUrl &adresse)
 
 void NetworkChannels::lit(QNetworkReply *reply)
 {
-    if (reply != m_reponse || m_coupee)
+    // An aborted load has nothing left to read.
+    if (reply != m_reponse || m_tropLongue || !reply->isOpen())
         return;
-    m_page += reply->read(m_taillePageMax - m_page.size());
-    if (m_page.size() >= m_taillePageMax) {
-        // What came is read as the whole page; the rest is never fetched.
-        m_coupee = true;
+    m_page += reply->read(m_taillePageMax + 1 - m_page.size());
+    if (m_page.size() > m_taillePageMax) {
+        // Not a page of the score server, whatever it holds: the rest is never
+        // fetched, and what came is dropped at once.
+        m_tropLongue = true;
+        m_page = {};
         reply->abort();
     }
 }
@@ -93,7 +96,7 @@ void NetworkChannels::termine(QNetworkReply *reply)
     lit(reply);
     m_reponse = nullptr;
     const int statut = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool repondu = m_coupee || (reply->error() == QNetworkReply::NoError && statut / 100 == 2);
+    const bool repondu = !m_tropLongue && reply->error() == QNetworkReply::NoError && statut / 100 == 2;
     const std::optional<QStringList> lignes
         = repondu ? std::optional<QStringList>(LignesReponse(std::exchange(m_page, {}))) : std::nullopt;
     m_page.clear();

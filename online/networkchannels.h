@@ -21,8 +21,8 @@ namespace cq
 
 // The score server's two channels over HTTP: the reply channel, one load at a
 // time whose page comes back as lines, and the send channel, whose loads run
-// side by side and are never read. A load that hangs ends as no answer; a
-// page too long is cut.
+// side by side and are never read. A load that fails or hangs, and a page
+// longer than any the score server writes, end as no answer.
 class NetworkChannels : public QObject
 {
     Q_OBJECT
@@ -61,7 +61,7 @@ private:
     QPointer<QNetworkReply> m_reponse;
     TypeRequete m_type = TypeRequete::Aucune;
     QByteArray m_page;
-    bool m_coupee = false;
+    bool m_tropLongue = false;
     // What waits for ouvre().
     std::optional<std::pair<TypeRequete, QUrl>> m_chargeEnAttente;
     QList<QUrl> m_envoisEnAttente;
