@@ -8,7 +8,8 @@
 namespace cq
 {
 
-Transfert::Transfert(const QUrl &adresse, QIODevice &destination, QObject *parent)
+Transfert::Transfert(
+    const QUrl &adresse, QIODevice &destination, QObject *parent, std::chrono::milliseconds silenceMax)
     : QObject(parent)
     , m_client(std::make_unique<QNetworkAccessManager>())
     , m_destination(destination)
@@ -16,6 +17,7 @@ Transfert::Transfert(const QUrl &adresse, QIODevice &destination, QObject *paren
     QNetworkRequest requete(adresse);
     // A cache between the game and its server must never hand out an older program.
     requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    requete.setTransferTimeout(int(silenceMax.count()));
     m_reponse = m_client->get(requete);
     connect(m_reponse, &QNetworkReply::readyRead, this, &Transfert::ecrit);
     connect(m_reponse, &QNetworkReply::finished, this, &Transfert::fin);

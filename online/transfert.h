@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 class QIODevice;
@@ -20,8 +21,13 @@ class Transfert : public QObject
 {
     Q_OBJECT
 public:
+    // A server that sends nothing for this long has stalled: the transfer
+    // ends with an error.
+    static constexpr std::chrono::milliseconds kSilenceMax { 30000 };
+
     // Starts the GET at once; the device stays open for writing until the end.
-    Transfert(const QUrl &adresse, QIODevice &destination, QObject *parent = nullptr);
+    Transfert(const QUrl &adresse, QIODevice &destination, QObject *parent = nullptr,
+        std::chrono::milliseconds silenceMax = kSilenceMax);
     ~Transfert() override;
 
     // Ends the transfer; the end notice follows, without error.

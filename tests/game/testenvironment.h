@@ -139,7 +139,7 @@ public:
     Transfert *telecharge(const QUrl &adresse, QIODevice &destination, QObject *parent) override
     {
         telechargements.push_back(adresse);
-        return new Transfert(adresse, destination, parent);
+        return new Transfert(adresse, destination, parent, silenceTelechargement);
     }
 
     void avance(int secondes) { horloge = horloge.addSecs(secondes); }
@@ -170,6 +170,8 @@ public:
     std::unique_ptr<NetworkChannels> reseau;
     // The files the game downloaded, and the programs it started.
     std::vector<QUrl> telechargements;
+    // A download stalls after this long without a byte.
+    std::chrono::milliseconds silenceTelechargement { 1500 };
     std::vector<QString> programmesDemarres;
     bool demarrageReussi = true;
     FichiersScriptes disque;

@@ -13,7 +13,7 @@ namespace cq::test
 {
 
 // A small HTTP server on loopback that serves fixed bodies by path: with their
-// size announced or not, cut short, or sent slowly in pieces.
+// size announced or not, cut short, sent slowly in pieces, or stalling.
 class ServeurTest : public QObject
 {
 public:
@@ -24,6 +24,9 @@ public:
         qint64 coupeApres = -1;
         // Sent in pieces of this size, one every 20 ms (0: at once).
         qint64 morceau = 0;
+        // After the body (or the part coupeApres leaves), the connection stays
+        // open and nothing more comes: a server that stalls.
+        bool bloque = false;
     };
 
     ServeurTest()
@@ -68,7 +71,8 @@ private:
         const QByteArray corps = r.coupeApres < 0 ? r.corps : r.corps.left(r.coupeApres);
         if (r.morceau <= 0) {
             s->write(corps);
-            s->disconnectFromHost();
+            if (!r.bloque)
+                s->disconnectFromHost();
             return;
         }
         auto *minuterie = new QTimer(s);

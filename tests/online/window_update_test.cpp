@@ -160,6 +160,12 @@ TEST_F(UpdateWindow, ADownloadThatFailsItsChecksLeavesTheGameUntouched)
         { "a game built without key", [this] { env.clePublique = {}; }, {}, false },
         { "a body cut short", [this] { serveur.pages[kCheminExe].coupeApres = 1000; }, { kErreurTele },
             true },
+        { "a body that stalls",
+            [this] {
+                serveur.pages[kCheminExe].coupeApres = 1000;
+                serveur.pages[kCheminExe].bloque = true;
+            },
+            { kErreurTele }, true },
         { "a body without announced size", [this] { serveur.pages[kCheminExe].tailleAnnoncee = false; }, {},
             true },
         { "no program on the server", [this] { serveur.pages.remove(kCheminExe); }, { kErreurTele }, true },
