@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QSessionManager>
 #include <cstdio>
 
 namespace
@@ -52,6 +53,11 @@ int main(int argc, char *argv[])
     cq::SystemEnvironment env(ligne.serveur);
     cq::TfrmMain frmMain(env);
     cq::fermeSurSignalDArret(frmMain);
+    // Logging out: the session manager first asks for the game's data (and may
+    // kill the game after), then ends it with a quit that closes the window.
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &frmMain,
+        [&frmMain](QSessionManager &) { frmMain.enregistreEtat(); }, Qt::DirectConnection);
     // Asked for by the start-up benchmark only (bench/startup_x.sh).
     if (const QByteArray rapport = qgetenv("CQ_FRAME_REPORT"); !rapport.isEmpty())
         frmMain.rapportePremieresImages(cq::FrameReport::standardError(rapport == "stop"));

@@ -25,12 +25,19 @@ TfrmMain::Occupation::~Occupation()
     // Closed in the middle of a step: the window closes once the player's
     // action that ran the step is over, with the game as the step left it;
     // at once, since a stop signal also ends the event loop that would run
-    // anything queued. A dialog that came meanwhile opens once the step is over.
+    // anything queued. The same for the session's request to store the game.
+    // A dialog that came meanwhile opens once the step is over.
     if (--m_fenetre.m_occupe > 0)
         return;
-    if (std::exchange(m_fenetre.m_fermetureDemandee, false))
+    // A close stores everything anyway.
+    const bool enregistrement = std::exchange(m_fenetre.m_enregistrementDemande, false);
+    if (std::exchange(m_fenetre.m_fermetureDemandee, false)) {
         m_fenetre.close();
-    else if (!m_fenetre.m_dialoguesEnAttente.empty())
+        return;
+    }
+    if (enregistrement)
+        m_fenetre.enregistreEtat();
+    if (!m_fenetre.m_dialoguesEnAttente.empty())
         QTimer::singleShot(0, &m_fenetre, &TfrmMain::ouvreDialogueSuivant);
 }
 

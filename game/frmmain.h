@@ -60,6 +60,10 @@ public:
     void FormCreate();
     void FormActivate();
     void FormClose();
+    // Stores the settings and the game as a close does, without closing: the
+    // session asks for it before it ends, and may kill the game right after.
+    // During a step, once the step is over.
+    void enregistreEtat();
     // Tells what each of the first frames shows of the page shown first (see
     // FrameReport), for the start-up benchmark.
     void rapportePremieresImages(std::function<void(const QString &)> sortie);
@@ -404,6 +408,7 @@ private:
     std::unique_ptr<ImageCollection> m_images;
     int m_occupe = 0;
     bool m_fermetureDemandee = false;
+    bool m_enregistrementDemande = false;
     int m_etapeMontee = 0; // 1..5 while the cursor climbs
     bool m_redimensionnementActif = true;
     bool m_ferme = false;

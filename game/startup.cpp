@@ -121,8 +121,18 @@ void TfrmMain::FormClose()
     IniFile ini;
     ini.load(chemin);
     EcritReglages(ini);
-    ini.save(chemin);
+    // Whole or not at all: when it cannot be written, the file keeps the
+    // settings and the game of the last close.
+    m_env.fichiers().ecritEntier(chemin, QByteArray::fromStdString(ini.text()));
     ecritExtras();
+}
+
+void TfrmMain::enregistreEtat()
+{
+    if (occupe())
+        m_enregistrementDemande = true;
+    else if (!m_ferme)
+        FormClose();
 }
 
 void TfrmMain::rapportePremieresImages(std::function<void(const QString &)> sortie)

@@ -1,5 +1,7 @@
 #include "online/fichiersmiseajour.h"
 
+#include "settings/inifile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +62,11 @@ bool FichiersSysteme::dossierInscriptible(const QString &dossier) const
 {
     QTemporaryFile essai(QDir(dossier).filePath(QStringLiteral("cq-essai-XXXXXX")));
     return essai.open();
+}
+
+bool FichiersSysteme::ecritEntier(const QString &chemin, const QByteArray &contenu)
+{
+    return remplaceFichier(chemin, contenu);
 }
 
 QString nomFichier(FichierMiseAJour fichier, int numero)

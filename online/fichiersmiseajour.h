@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace cq
 {
 
-// The file operations of an update and of the clean-up at start-up. Tests put
-// their own in to make any of them fail: for the super-user, permissions stop
-// nothing.
+// The file operations of an update, of the clean-up at start-up and of the
+// settings file written at close. Tests put their own in to make any of them
+// fail: for the super-user, permissions stop nothing.
 class OperationsFichiers
 {
 public:
@@ -22,6 +23,9 @@ public:
     // Whether files can be made in the folder: a real file tells, not the
     // permission bits.
     virtual bool dossierInscriptible(const QString &dossier) const = 0;
+    // The file holds exactly this text afterwards, or, when that fails, the
+    // text it held before: never a part of either.
+    virtual bool ecritEntier(const QString &chemin, const QByteArray &contenu) = 0;
 };
 
 class FichiersSysteme : public OperationsFichiers
@@ -32,6 +36,7 @@ public:
     bool renomme(const QString &ancien, const QString &nouveau) override;
     bool rendExecutable(const QString &chemin) override;
     bool dossierInscriptible(const QString &dossier) const override;
+    bool ecritEntier(const QString &chemin, const QByteArray &contenu) override;
 };
 
 // The names of an update's files, beside the executable: the game itself, the

@@ -114,19 +114,21 @@ void IniFile::read(std::string_view texte)
     }
 }
 
-bool IniFile::save(const QString &path) const
+bool remplaceFichier(const QString &path, const QByteArray &contenu)
 {
-    // The new text goes to a temporary file that replaces the old one only when whole.
     QSaveFile fichier(path);
     if (!fichier.open(QIODevice::WriteOnly))
         return false;
-    const std::string contenu = text();
-    const auto taille = static_cast<qint64>(contenu.size());
-    if (fichier.write(contenu.data(), taille) != taille) {
+    if (fichier.write(contenu) != contenu.size()) {
         fichier.cancelWriting();
         return false;
     }
     return fichier.commit();
+}
+
+bool IniFile::save(const QString &path) const
+{
+    return remplaceFichier(path, QByteArray::fromStdString(text()));
 }
 
 const IniFile::Section *IniFile::trouve(std::string_view section) const

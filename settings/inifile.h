@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -8,6 +9,11 @@
 
 namespace cq
 {
+
+// Writes the text to a temporary file beside the path, which takes the path's
+// place only once whole: a full disk, a refused write or a kill mid-way
+// leaves the previous file as it was.
+bool remplaceFichier(const QString &path, const QByteArray &contenu);
 
 // Our reader and writer of the settings text: "[Section]" lines, then "key=value"
 // lines. Sections and keys keep the order of the file, new ones go at the end.

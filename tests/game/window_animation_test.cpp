@@ -194,24 +194,44 @@ TEST_F(AnimationWindow, aResizeDuringTheScoringLeavesTheCursorBesideTheNewRow)
 
 TEST_F(AnimationWindow, aCloseDuringTheScoringStoresTheRowWhole)
 {
-    for (const int attente : { kAttenteCles, kAttenteMontee }) {
-        SCOPED_TRACE(attente);
-        prepare();
-        valideAvec(attente, [&] { w->close(); });
-        verifieRangeeSuivante();
-        EXPECT_FALSE(w->isVisible());
-        const QByteArray ini = litIni();
-        EXPECT_TRUE(ini.contains("Partie en cours=1\nTour=2\n"));
-        EXPECT_TRUE(ini.contains("Tour00=" + QByteArray::fromStdString(CellulesEnTexte(kRangee1Notee, 4))));
-        EXPECT_TRUE(ini.contains("Tour01=1010101010101010"));
-        w.reset();
-        // The next start resumes the game on row 2.
-        ouvre();
-        EXPECT_TRUE(w->partieEnCours);
-        EXPECT_EQ(w->tour, 2);
-        EXPECT_EQ(w->partie[1], kRangee1Notee);
-        verifieCoherent();
-        ferme();
+    // The player's close, and the session ending: its request for the game's
+    // data (the window stays), then its quit, which closes every window.
+    const struct {
+        const char *cas;
+        std::function<void(TfrmMain &)> fin;
+        bool fermee;
+    } fins[] = {
+        { "window close", [](TfrmMain &f) { f.close(); }, true },
+        { "session asks for the data", [](TfrmMain &f) { f.enregistreEtat(); }, false },
+        { "session quits",
+            [](TfrmMain &) {
+                QEvent quitte(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quitte);
+            },
+            true },
+    };
+    for (const auto &f : fins) {
+        for (const int attente : { kAttenteCles, kAttenteMontee }) {
+            SCOPED_TRACE(std::string(f.cas) + " at wait " + std::to_string(attente));
+            QFile::remove(env.cheminIni());
+            prepare();
+            valideAvec(attente, [&] { f.fin(*w); });
+            verifieRangeeSuivante();
+            EXPECT_EQ(w->isVisible(), !f.fermee);
+            const QByteArray ini = litIni();
+            EXPECT_TRUE(ini.contains("Partie en cours=1\nTour=2\n"));
+            EXPECT_TRUE(
+                ini.contains("Tour00=" + QByteArray::fromStdString(CellulesEnTexte(kRangee1Notee, 4))));
+            EXPECT_TRUE(ini.contains("Tour01=1010101010101010"));
+            w.reset();
+            // The next start resumes the game on row 2.
+            ouvre();
+            EXPECT_TRUE(w->partieEnCours);
+            EXPECT_EQ(w->tour, 2);
+            EXPECT_EQ(w->partie[1], kRangee1Notee);
+            verifieCoherent();
+            ferme();
+        }
     }
 }
 

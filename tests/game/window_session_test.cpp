@@ -3,6 +3,8 @@
 #include "board/layout.h"
 #include "tests/game/windowfixture.h"
 
+#include <QDir>
+
 namespace cq::test
 {
 
@@ -270,6 +272,77 @@ TEST_F(SessionWindow, aGameClosedMidwayComesBackWithItsRowsCodeAndClock)
     EXPECT_EQ(w->partie[2][1], 6);
     EXPECT_EQ(w->partie[2][3], 3);
     EXPECT_EQ(w->tour, 3);
+}
+
+// The player's close, the session's request for the game's data before it
+// ends, and its quit: each leaves the same settings file.
+TEST_F(SessionWindow, theSessionEndingStoresWhatACloseStores)
+{
+    const QDateTime debut = env.horloge;
+    const struct {
+        const char *cas;
+        std::function<void(TfrmMain &)> fin;
+    } fins[] = {
+        { "window close", [](TfrmMain &f) { f.close(); } },
+        { "session asks for the data", [](TfrmMain &f) { f.enregistreEtat(); } },
+        { "session quits",
+            [](TfrmMain &) {
+                QEvent quitte(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quitte);
+            } },
+    };
+    QByteArray attendu;
+    for (const auto &f : fins) {
+        SCOPED_TRACE(f.cas);
+        QFile::remove(env.cheminIni());
+        env.horloge = debut;
+        env.random.values = kCode1234;
+        ouvrePlateau();
+        valide();
+        joue({ 1, 1, 2, 2 });
+        valide();
+        clique(piece(QStringLiteral("P5")));
+        clique(piece(QStringLiteral("P22")));
+        tic(42);
+        f.fin(*w);
+        const QByteArray ini = litIni();
+        EXPECT_TRUE(ini.contains("Partie en cours=1\nTour=2\n")) << ini.toStdString();
+        if (attendu.isEmpty())
+            attendu = ini;
+        EXPECT_EQ(ini, attendu);
+        w.reset();
+    }
+}
+
+// A close whose settings cannot be written (a full disk, a folder gone
+// read-only) keeps the file of the last close whole, and its game.
+TEST_F(SessionWindow, aCloseThatCannotWriteItsSettingsLeavesTheLastOnesWhole)
+{
+    ouvrePlateau();
+    valide();
+    joue({ 1, 1, 2, 2 });
+    valide();
+    ferme();
+    const QByteArray avant = litIni();
+    ASSERT_TRUE(avant.contains("Partie en cours=1\nTour=2\n"));
+
+    ouvre();
+    ASSERT_EQ(w->tour, 2);
+    joue({ 5, 6, 5, 6 });
+    valide();
+    ASSERT_EQ(w->tour, 3);
+    env.disque.ecrituresRefusees = { QStringLiteral("Colorquest.ini") };
+    ferme();
+    EXPECT_EQ(litIni(), avant);
+    EXPECT_EQ(QDir(env.dossier.path()).entryList({ QStringLiteral("Colorquest.ini*") }, QDir::Files),
+        QStringList { QStringLiteral("Colorquest.ini") });
+
+    env.disque.ecrituresRefusees.clear();
+    ouvre();
+    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_EQ(w->tour, 2);
+    EXPECT_EQ(w->partie[1][1], 1);
+    EXPECT_EQ(w->partie[2][1], 0);
 }
 
 TEST_F(SessionWindow, aFinishedGameComesBackUncoveredOnTheHomePage)

@@ -27,11 +27,17 @@ public:
     {
         return inscriptible && FichiersSysteme::dossierInscriptible(dossier);
     }
+    bool ecritEntier(const QString &chemin, const QByteArray &contenu) override
+    {
+        return !ecrituresRefusees.count(nom(chemin)) && FichiersSysteme::ecritEntier(chemin, contenu);
+    }
     static QString nom(const QString &chemin) { return chemin.section(QLatin1Char('/'), -1); }
 
     // File names (without folder) whose deletion fails, and those whose
     // rename fails.
     std::set<QString> suppressionsRefusees, renommagesRefuses;
+    // File names whose whole write fails, as on a full disk.
+    std::set<QString> ecrituresRefusees;
     bool inscriptible = true;
     // Every rename tried, from name to name.
     std::vector<std::pair<QString, QString>> renommages;
