@@ -70,6 +70,8 @@ run_all() {
   ROUNDS=$load_rounds DURATION=$load_duration bash "$root/bench/server/load.sh" >"$out/load.txt" 2>&1 || true
   step "server memory (server_memory)"
   "$build/bench/server/server_memory" "$build/server/cqroyale-server" >"$out/server_memory.txt" 2>&1 || true
+  step "server killed by SIGKILL under inserts (bench/server/durability.sh, SQLite)"
+  bash "$root/bench/server/durability.sh" >"$out/durability.txt" 2>&1 || true
   load_end=$(cut -d' ' -f1-3 /proc/loadavg)
   minutes=$(((SECONDS - started + 30) / 60))
   echo "$(date -u +%Y-%m-%d)|$load_start|$load_end|$minutes|$quick" >"$out/run.txt"
@@ -231,5 +233,12 @@ while IFS='|' read -r what clients growth; do
   row "Server growth, $what, $clients client$( ((clients > 1)) && echo s) pipelining 20,000 requests unread" "$(num "$growth" 0) kB" "≤ $(num "$bound" 0) kB" \
     "$(met "$growth" "<=" "$bound")"
 done < <(sed -n 's/^\(.*\), \([0-9]*\) clients\? *[0-9]* requests each: *+\?\(-\?[0-9]*\) kB$/\1|\2|\3/p' "$sm")
+
+# Answered inserts against the database after a SIGKILL and a restart on it.
+read -r answered lost < <(sed -n 's/^answered inserts before SIGKILL: \([0-9]*\); .*: \([0-9]*\)$/\1 \2/p' \
+  "$out/durability.txt")
+row "Server killed by SIGKILL while 4 clients insert, restarted on its SQLite file (durability.sh)" \
+  "${answered:-?} inserts answered, ${lost:-?} missing" "none missing, the database opens" \
+  "$( [[ -n ${lost:-} ]] && { ((lost == 0)) && echo yes || echo "**no**"; } || echo "?")"
 echo
 echo "Raw output: $out"
