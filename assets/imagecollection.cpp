@@ -4,6 +4,7 @@
 #include "assets/pngscaler.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QResource>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -93,6 +94,26 @@ QImage ImageCollection::image(const QString &name) const
         return {};
     m_cache.insert(name, picture);
     return picture;
+}
+
+QImage ImageCollection::pegWithMark(const QString &peg, const QString &mark) const
+{
+    const QString key = peg + QLatin1Char('+') + mark;
+    auto composed = m_pegsWithMarks.constFind(key);
+    if (composed != m_pegsWithMarks.constEnd())
+        return *composed;
+    const QImage picture = image(peg);
+    const QImage over = image(mark);
+    if (picture.isNull() || over.isNull())
+        return {};
+    // The mark covers the peg's whole picture: both are drawn at the peg's size.
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&result);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(result.rect(), over);
+    p.end();
+    m_pegsWithMarks.insert(key, result);
+    return result;
 }
 
 void ImageCollection::prefetch(const QStringList &names) const

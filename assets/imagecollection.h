@@ -38,6 +38,10 @@ public:
     // window is being built; image() takes them from there.
     void prefetch(const QStringList &names) const;
     QStringList names() const;
+    // The peg of that name with the mark laid over its whole picture, composed
+    // once and shared by every peg of that colour and set on the board. Null
+    // when either name is unknown.
+    QImage pegWithMark(const QString &peg, const QString &mark) const;
 
     static bool isBoard(const QString &name);
 
@@ -45,6 +49,7 @@ private:
     int m_widestScreen;
     mutable QStringList m_names;
     mutable QHash<QString, QImage> m_cache;
+    mutable QHash<QString, QImage> m_pegsWithMarks;
     int boardWidth(const QString &name, int targetWidth) const;
     void takePrefetched() const;
 

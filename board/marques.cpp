@@ -5,7 +5,6 @@
 #include "ui/controls/control.h"
 
 #include <QAction>
-#include <QPainter>
 
 namespace cq
 {
@@ -20,15 +19,10 @@ void TfrmMain::chargePion(Control *control, int code)
             ChargeImage(control, nom);
         return;
     }
-    // The mark covers the peg's whole picture: both are drawn at the peg's size.
+    // One picture a colour and set, shared by every peg showing it.
     const ImageCollection *images = m_images.get();
-    image->setPicture(nom + QLatin1Char('+') + marque, [images, nom, marque] {
-        QImage pion = images->image(nom).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&pion);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(pion.rect(), images->image(marque));
-        return pion;
-    });
+    image->setPicture(
+        nom + QLatin1Char('+') + marque, [images, nom, marque] { return images->pegWithMark(nom, marque); });
 }
 
 void TfrmMain::ActionMarquesExecute()

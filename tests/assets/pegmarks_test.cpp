@@ -5,6 +5,7 @@
 #include "assets/imagecollection.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -119,3 +120,43 @@ TEST(PegMarks, TheInkStandsOutFromThePegBeneathInBothSets)
 }
 
 } // namespace
+
+// Every peg of a colour and set shares one picture of the peg with its mark:
+// the table must hand each colour and set its own, never another's (pion1a and
+// pion10a, or the two sets, share the start of their names).
+TEST(PegMarks, EachColourAndSetGetsItsOwnSharedPegWithItsMark)
+{
+    const cq::ImageCollection images;
+    const QImage pionSeul = images.image("pion1a").copy();
+    std::vector<qint64> seen;
+    for (const bool luxe : { false, true }) {
+        for (int code = 1; code <= 10; ++code) {
+            SCOPED_TRACE(testing::Message() << code << (luxe ? " second set" : " first set"));
+            const QString pion = cq::NomImagePion(code, luxe);
+            const QString nomMarque = cq::NomImageMarque(code);
+            QImage attendu = images.image(pion).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&attendu);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(attendu.rect(), images.image(nomMarque));
+            p.end();
+            const QImage compose = images.pegWithMark(pion, nomMarque);
+            EXPECT_TRUE(compose == attendu);
+            EXPECT_EQ(images.pegWithMark(pion, nomMarque).cacheKey(), compose.cacheKey());
+            seen.push_back(compose.cacheKey());
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end());
+    // The peg's own picture, shown while marks are off, is left as it was.
+    EXPECT_TRUE(images.image("pion1a") == pionSeul);
+}
+
+TEST(PegMarks, APegWithAMarkOfAnUnknownNameIsNothing)
+{
+    const cq::ImageCollection images;
+    for (const auto &[pion, nomMarque] : { std::pair { "pion1a", "marque11" }, { "pion11a", "marque1" },
+             { "", "marque1" }, { "pion1a", "" }, { "pion1a", "pion2a/../marque1" } }) {
+        SCOPED_TRACE(std::string(pion) + " " + nomMarque);
+        EXPECT_TRUE(images.pegWithMark(pion, nomMarque).isNull());
+    }
+}
