@@ -114,9 +114,10 @@ namespace
         for (const QString &text : cases) {
             EXPECT_FALSE(parseSubmission(submission(text, QString())).has_value()) << text.toStdString();
             // Blanks around an e-mail address are trimmed, and no address is allowed.
-            if (!text.trimmed().isEmpty())
+            if (!text.trimmed().isEmpty()) {
                 EXPECT_FALSE(parseSubmission(submission(QStringLiteral("p"), text)).has_value())
                     << text.toStdString();
+            }
         }
         // Joiners and marks inside a visible name are part of writing it.
         for (const QString &pseudo : { QStringLiteral("👩\u200D💻"), QStringLiteral("Zoe\u0308"),
