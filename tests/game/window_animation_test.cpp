@@ -59,12 +59,14 @@ protected:
         const Layout l(w->mesures, Echelle { w->coeffX, w->coeffY });
         for (Control *c : enfants(w->PnlPlateau)) {
             const auto p = LitNomPiece(c->name());
-            if (const auto code = p ? CodeDuModele(*w, *p) : std::nullopt)
+            if (const auto code = p ? CodeDuModele(*w, *p) : std::nullopt) {
                 EXPECT_EQ(c->hint(), QString::number(*code)) << c->name().toStdString();
+            }
         }
         EXPECT_EQ(w->PnlTour->caption(), QString::number(w->tour));
-        if (w->partieEnCours)
+        if (w->partieEnCours) {
             EXPECT_EQ(w->ImageCurseur->geometry(), l.rectCurseur(w->tour));
+        }
     }
 
     // The first row scored once, the game on row 2, nothing open.

@@ -274,8 +274,9 @@ TEST_F(UpdateWindow, TheMenuAndTheAboutPanelsLinkOpenTheDialogOrTheServersPage)
         }
         auto *d = dialogue();
         EXPECT_EQ(d != nullptr, c.inscriptible);
-        if (d)
+        if (d) {
             EXPECT_TRUE(d->isVisible());
+        }
         EXPECT_EQ(env.urlsOuvertes,
             c.inscriptible
                 ? std::vector<QUrl> {}

@@ -444,8 +444,9 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
             EXPECT_EQ(w->TitreCour, c.titre);
             EXPECT_TRUE(w->TimerClignote->isActive());
             EXPECT_EQ(nbSons("erreur"), erreurs + 1);
-            if (parLeMenu)
+            if (parLeMenu) {
                 EXPECT_FALSE(w->ActionAide->isVisible());
+            }
             for (int i = 0; i < 11; ++i)
                 w->TimerClignoteTimer();
         }
