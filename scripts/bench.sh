@@ -4,7 +4,7 @@
 # memory scripts one after the other, then prints one markdown table, each
 # figure beside its goal. The raw output of each benchmark is kept in
 # build/bench-results/.
-#   bash scripts/bench.sh            # about 9 minutes on 2 cores
+#   bash scripts/bench.sh            # 6 to 9 minutes on 2 cores
 #   bash scripts/bench.sh --quick    # shorter runs (fewer rounds), about 5 minutes
 #   bash scripts/bench.sh --table    # the table again from the last run's output
 # Timings on a loaded machine come out high: the load average is in the caption.
