@@ -46,6 +46,11 @@ QNetworkReply *NetworkChannels::lance(const QUrl &adresse)
     // Each answer is a fresh look at the server's bests: nothing kept, nothing reused.
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply *reply = m_manager->get(request);
+    // Qt's network thread reads ahead of us without bound unless told: on a
+    // busy machine a hostile page could stream hundreds of megabytes before
+    // the first readyRead reaches us. One byte past the limit is all we need
+    // to know a page is too long.
+    reply->setReadBufferSize(m_taillePageMax + 1);
     // The whole load, not only a silence, is bounded: a server that trickles
     // its page byte by byte ends like one that never answers.
     auto *minuterie = new QTimer(reply);
@@ -124,8 +129,14 @@ void NetworkChannels::envoie(const QUrl &adresse)
         return;
     QNetworkReply *reply = lance(adresse);
     ++m_envoisEnCours;
-    // Nobody reads the answer: it is dropped as it comes rather than kept.
-    connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->skip(reply->bytesAvailable()); });
+    // Nobody reads the answer: it is dropped as it comes rather than kept, and
+    // an answer longer than any page of the score server is not fetched on.
+    connect(reply, &QNetworkReply::readyRead, reply,
+        [reply, recus = qint64 { 0 }, max = m_taillePageMax]() mutable {
+            recus += reply->skip(reply->bytesAvailable());
+            if (recus > max)
+                reply->abort();
+        });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
         if (--m_envoisEnCours == 0)

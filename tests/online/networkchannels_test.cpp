@@ -267,4 +267,18 @@ TEST_F(NetworkChannelsTest, SendsGoOutSideBySideAndBesideTheReplyChannel)
     EXPECT_TRUE(fins.empty());
 }
 
+TEST_F(NetworkChannelsTest, AnEndlessAnswerToASendIsNotFetchedOn)
+{
+    // Nobody reads a send's answer, but an endless one must not cost the
+    // player's bandwidth until the delay runs out.
+    serveur.script["/sansfin"] = { 200, {}, false, PetitServeur::Corps::SansFin };
+    auto c = canaux(15s, 64 * 1024);
+    c->ouvre();
+    bool termine = false;
+    QObject::connect(c.get(), &NetworkChannels::envoisTermines, [&] { termine = true; });
+    c->envoie(serveur.adresse("/sansfin"));
+    ASSERT_TRUE(attend([&] { return termine; }, 10000));
+    EXPECT_LT(serveur.envoyes, 8 * 1024 * 1024);
+}
+
 } // namespace
