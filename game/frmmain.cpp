@@ -49,8 +49,17 @@ void TfrmMain::creeControles()
 {
     client = new Control(this, QStringLiteral("client"));
     client->setColor(kNoir);
+    // The game's keys reach the window through the client area, which keeps
+    // the focus: a menu bar left in charge of the keyboard (a menu closed
+    // with Escape) hands it back there, and a click anywhere takes it back.
+    client->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(client);
-    connect(client, &Control::mouseDown, this, [this] { FormClick(); });
+    client->setFocus();
+    // A click is the left button's: the others do nothing beside a panel.
+    connect(client, &Control::mouseDown, this, [this](Qt::MouseButton bouton) {
+        if (bouton == Qt::LeftButton)
+            FormClick();
+    });
     creeMenu();
     creePlateau();
     creeColonne();

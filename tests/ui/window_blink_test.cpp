@@ -58,4 +58,25 @@ TEST_F(BlinkWindow, aResizeDuringTheBlinkLaysTheMessageOutForItsKind)
     }
 }
 
+// A click is the left button's: a right or middle press beside an open
+// panel neither blinks it nor sounds the error.
+TEST_F(BlinkWindow, onlyTheLeftButtonBesideAnOpenPanelMakesItBlink)
+{
+    ouvre();
+    client(600, 800);
+    w->AffichePage(3);
+    w->sansSon = false;
+    clique(bouton(3));
+    ASSERT_FALSE(w->PnlOptionsJeu->isHidden());
+    const auto erreurs = [this] { return env.sons_.noms().count(QStringLiteral("erreur")); };
+    for (const auto b : { Qt::RightButton, Qt::MiddleButton }) {
+        QTest::mouseClick(w->client, b, {}, QPoint(2, 2));
+        EXPECT_FALSE(w->TimerClignote->isActive()) << b;
+        EXPECT_EQ(erreurs(), 0) << b;
+    }
+    QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(w->TimerClignote->isActive());
+    EXPECT_EQ(erreurs(), 1);
+}
+
 } // namespace cq::test
