@@ -138,6 +138,26 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
     return true;
 }
 
+void TfrmMain::remetCurseurClavier()
+{
+    // Every game, resumed or replayed, starts the keyboard in the first column.
+    colonneClavier = 1;
+    rangeeClavier = tour;
+    actualiseAnneauClavier();
+}
+
+void TfrmMain::actualiseAnneauClavier()
+{
+    // The ring follows the row being played however the row was validated,
+    // and goes when the game does; a mouse player never gets one.
+    if (!m_anneauClavier)
+        return;
+    if (partieEnCours)
+        placeAnneauClavier();
+    else
+        m_anneauClavier->update();
+}
+
 void TfrmMain::placeAnneauClavier()
 {
     if (!partieEnCours)

@@ -253,6 +253,8 @@ public:
     bool toucheClavier(const QKeyEvent &event);
     void toucheEchap();
     void placeAnneauClavier();
+    void actualiseAnneauClavier();
+    void remetCurseurClavier();
     void ActionIndiceExecute();
     void ActionRecordsExecute();
     void ActionMarquesExecute();

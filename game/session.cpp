@@ -66,6 +66,7 @@ void TfrmMain::DemarrePartie(bool reprise, const IniFile *partieStockee)
     actualiseBoutonJouer();
     PnlTour->setCaption(texteTour());
     montreCurseur();
+    remetCurseurClavier();
     TimerCompteur->start();
     PositionneAscenseur(cibleDefilement(layoutCourant()));
     m_env.traiteEvenements();
@@ -98,6 +99,7 @@ void TfrmMain::FinPartie()
     partieEnCours = false;
     actualiseBoutonJouer();
     ImageCurseur->hide();
+    actualiseAnneauClavier();
     TimerCompteur->stop();
     m_env.traiteEvenements();
     JoueSon(Son::Cache);
@@ -126,6 +128,7 @@ void TfrmMain::EvalueCoup()
         ++tour;
         PnlTour->setCaption(texteTour());
         monteCurseur();
+        actualiseAnneauClavier();
         return;
     }
     termineParLesRangees(suite);

@@ -126,6 +126,12 @@ void TfrmMain::RestaurePartieAutreJoueur()
     DetruitPions();
     indexJeu = s.indexJeu;
     ConstruitPlateau();
+    // The board is now of the replay's category: an open game choice panel
+    // shows it, and its OK button keeps the replay; an open options panel
+    // shows the replay's options. Either stays open.
+    OldindexJeu = indexJeu;
+    AjusteChoixJeu();
+    AjusteOptionsJeu();
     AffichePage(3);
     // A record the board cannot hold leaves the category's board empty.
     const auto K = LitEntier(m.NbCoupsStr);
@@ -135,6 +141,7 @@ void TfrmMain::RestaurePartieAutreJoueur()
     PnlTour->setCaption(m.NbCoupsStr);
     PnlCompteur->setCaption(QString::fromStdString(SecondesEnTemps(*temps)));
     AffichePartie();
+    remetCurseurClavier();
 }
 
 void TfrmMain::demandeDialogue(std::function<QDialog *()> creation)

@@ -269,21 +269,16 @@ void TfrmMain::CocheTrouOptionsJeu(Control *sender)
 {
     const Occupation occupation(*this);
     const int tag = sender->tag();
-    const bool coche = tag > kDecalageTag;
-    const int rangee = coche ? tag - kDecalageTag : tag;
+    const int rangee = tag > kDecalageTag ? tag - kDecalageTag : tag;
     bool *option = optionDeLaRangee(rangee);
     if (!option)
         return;
-    // The row's check mark shows the switch: a visible one is the one clicked.
-    if (coche) {
-        sender->hide();
-    } else {
-        for (Control *c : enfants(PnlOptionsJeu))
-            if (qobject_cast<ImageControl *>(c) && c->tag() == rangee + kDecalageTag)
-                c->setVisible(c->isHidden());
-    }
     const bool luxe = PionsLuxe;
     *option = !*option;
+    // The row's check mark shows the switch as it now is.
+    for (Control *c : enfants(PnlOptionsJeu))
+        if (qobject_cast<ImageControl *>(c) && c->tag() == rangee + kDecalageTag)
+            c->setVisible(*option);
     if (PionsLuxe != luxe)
         RafraichitPions();
     ImageFond2->lower();

@@ -90,9 +90,12 @@ void TfrmMain::AjusteAideAccueil()
 
 void TfrmMain::ActionAideExecute()
 {
+    // Its OK button takes the player back where the help was asked from; the
+    // help asked again while shown keeps that way back.
+    const bool dejaAffichee = !PnlBoutonOK->isHidden() && pageAccueilVisible();
     AfficheAide();
-    // Its OK button takes the player back where the help was asked from.
-    AidePendantJeu = plateauVisible();
+    if (!dejaAffichee)
+        AidePendantJeu = plateauVisible();
     AffichePage(1);
 }
 

@@ -143,6 +143,21 @@ TEST_F(KeyboardWindow, f1OpensTheHelpAndEscapeClosesIt)
     EXPECT_TRUE(w->partieEnCours);
 }
 
+// The help asked again while it is shown keeps its way back to the board.
+TEST_F(KeyboardWindow, f1TwiceThenOkStillLeadsBackToTheBoard)
+{
+    ouvrePlateau();
+    touche(Qt::Key_Return);
+    touche(Qt::Key_F1);
+    touche(Qt::Key_F1);
+    ASSERT_FALSE(w->MemoAide1->isHidden());
+    clique(w->ImageBtnOK);
+    EXPECT_TRUE(w->MemoAide1->isHidden());
+    EXPECT_FALSE(w->PnlPlateau->isHidden());
+    EXPECT_TRUE(w->PnlAccueil->isHidden());
+    EXPECT_TRUE(w->partieEnCours);
+}
+
 TEST_F(KeyboardWindow, returnOnTheHomePagePlays)
 {
     ouvre();
@@ -204,6 +219,84 @@ TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
             c.verifie();
         ferme();
     }
+}
+
+// Keys sent as a player's are: to the widget that has the focus. Seen: once a
+// menu opened with the mouse was closed with Escape, the menu bar kept the
+// focus and swallowed every later Escape.
+TEST_F(KeyboardWindow, escapeReachesTheGameThroughTheFocusAfterAMenuClosedWithEscape)
+{
+    ouvrePlateau();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const auto parLeFocus = [this](int key) {
+        QWidget *f = QApplication::focusWidget();
+        QTest::keyClick(f ? f : w.get(), Qt::Key(key));
+    };
+    QMenuBar *barre = w->menuBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(w->Affichage1->menuAction()).center());
+    QWidget *menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        clique(bouton(3));
+        ASSERT_FALSE(w->PnlOptionsJeu->isHidden());
+        parLeFocus(Qt::Key_Escape);
+        EXPECT_TRUE(w->PnlOptionsJeu->isHidden());
+        // The help, over the board, and back.
+        parLeFocus(Qt::Key_F1);
+        ASSERT_FALSE(w->MemoAide1->isHidden());
+        parLeFocus(Qt::Key_Escape);
+        EXPECT_TRUE(w->MemoAide1->isHidden());
+        EXPECT_FALSE(w->PnlPlateau->isHidden());
+    }
+}
+
+// The keyboard cursor starts every game in the first column, whatever
+// column the last game left it in; the ring follows a row validated with the
+// mouse.
+TEST_F(KeyboardWindow, everyGameStartsTheKeyboardCursorInTheFirstColumn)
+{
+    env.random.values = kCode1234;
+    ouvrePlateau();
+    touche(Qt::Key_Return);
+    tape({ 5, 5, 5 }); // the cursor on column 4
+    clique(bouton(2)); // give up
+    clique(w->ImageBtnValider);
+    ASSERT_FALSE(w->partieEnCours);
+    env.random.values = kCode1234;
+    touche(Qt::Key_Return);
+    tape({ 3 });
+    EXPECT_EQ(rangee(1), QStringLiteral("3 0 0 0"));
+
+    // Resumed after a close with the cursor on column 3.
+    tape({ 4 });
+    ferme();
+    ouvre();
+    ASSERT_TRUE(w->partieEnCours);
+    tape({ 6 });
+    EXPECT_EQ(rangee(1), QStringLiteral("6 4 0 0"));
+}
+
+TEST_F(KeyboardWindow, theRingFollowsARowValidatedWithTheMouse)
+{
+    env.random.values = kCode1234;
+    ouvrePlateau();
+    touche(Qt::Key_Return);
+    tape({ 5, 5 });
+    joueRangee({ 5, 5, 6, 6 });
+    valide();
+    ASSERT_EQ(w->tour, 2);
+    // The ring is the transparent child of a cell; it now stands on row 2.
+    QWidget *anneau = nullptr;
+    for (QWidget *c : w->PnlPlateau->findChildren<QWidget *>())
+        if (c->testAttribute(Qt::WA_TransparentForMouseEvents) && qobject_cast<Control *>(c->parentWidget()))
+            anneau = c;
+    ASSERT_NE(anneau, nullptr);
+    EXPECT_EQ(anneau->parentWidget(), piece(QStringLiteral("P21")));
+    EXPECT_TRUE(anneau->isVisible());
 }
 
 } // namespace cq::test

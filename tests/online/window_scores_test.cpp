@@ -404,6 +404,72 @@ TEST_F(PartiesWindow, showingTheGamePutsItOnTheBoardInItsCategory)
     EXPECT_FALSE(w->TimerCompteur->isActive());
 }
 
+// The best games stay at hand beside the game choice and the options panels;
+// the panel left open shows what the replay changed, and its OK keeps it.
+TEST_F(PartiesWindow, aReplayBesideAnOpenChoicePanelShowsOnIt)
+{
+    GameModel autre;
+    autre.PrendCategorie(6);
+    autre.combinaison = { 0, 1, 2, 3, 4, 5, 6 };
+    for (int c = 1; c <= 6; ++c) {
+        autre.partie[1][c] = c;
+        autre.partie[1][6 + c] = 11;
+    }
+    // An option's hole (tag 1..4) or check mark (tag 11..14).
+    const auto marque = [this](int tag) -> Control * {
+        for (Control *c : enfants(w->PnlOptionsJeu))
+            if (c->tag() == tag && c != w->ImageBtnOK3 && qobject_cast<ImageControl *>(c))
+                return c;
+        return nullptr;
+    };
+    const auto rejoue = [&](bool optionsOff) {
+        TFormParties *d = ouvreParties();
+        ASSERT_NE(d, nullptr);
+        clique(d->cxRadioButton[5]);
+        if (optionsOff) {
+            clique(d->chkSansTrous);
+            clique(d->chkSansDoublons);
+        }
+        env.repond(ligneMeilleur("Zoe", 3725, 1, TextePartie(autre)));
+        ASSERT_TRUE(d->BtnValider->isEnabled());
+        clique(d->BtnValider);
+        d->reject();
+        QCoreApplication::processEvents();
+    };
+
+    ouvrePlateau();
+    w->OuvreChoixJeu();
+    ASSERT_FALSE(w->PnlChoixJeu->isHidden());
+    rejoue(false);
+    ASSERT_EQ(w->indexJeu, 6);
+    EXPECT_FALSE(w->PnlChoixJeu->isHidden());
+    Control *trou6 = nullptr;
+    for (Control *c : enfants(w->PnlChoixJeu))
+        if (c->tag() == 6 && c != w->ImageBtnOK2 && qobject_cast<ImageControl *>(c))
+            trou6 = c;
+    ASSERT_NE(trou6, nullptr);
+    EXPECT_EQ(w->ImageCocheChoixJeu->y(), trou6->y());
+    clique(w->ImageBtnOK2);
+    EXPECT_TRUE(w->PnlChoixJeu->isHidden());
+    EXPECT_EQ(w->indexJeu, 6);
+    EXPECT_EQ(w->partie, autre.partie) << "the OK button wiped the replayed board";
+    EXPECT_EQ(piece(QStringLiteral("P16"))->hint(), u"6");
+
+    // Both options on, the panel open, a replay with both off.
+    ASSERT_TRUE(w->sansTrous && w->sansDoublons);
+    w->ouvrePanneau(w->PnlOptionsJeu, &TfrmMain::AjusteOptionsJeu);
+    ASSERT_TRUE(marque(11) && !marque(11)->isHidden());
+    rejoue(true);
+    EXPECT_FALSE(w->PnlOptionsJeu->isHidden());
+    EXPECT_FALSE(w->sansTrous);
+    EXPECT_TRUE(marque(11)->isHidden());
+    EXPECT_TRUE(marque(12)->isHidden());
+    // A click on the first row switches the option on, and its mark shows.
+    clique(marque(1));
+    EXPECT_TRUE(w->sansTrous);
+    EXPECT_FALSE(marque(11)->isHidden());
+}
+
 // What the server sends is not trusted to fit the board.
 TEST_F(PartiesWindow, aRecordTheBoardCannotHoldShowsTheEmptyBoardOfTheCategory)
 {
