@@ -4,6 +4,7 @@
 #include "game/frmmain.h"
 #include "game/gametext.h"
 #include "game/hint.h"
+#include "online/clocktext.h"
 #include "settings/extrasettings.h"
 #include "settings/inifile.h"
 #include "settings/recordsstore.h"
@@ -13,7 +14,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <cmath>
 
 namespace cq
 {
@@ -75,7 +75,8 @@ void TfrmMain::enregistrePartie(Outcome outcome)
     g.outcome = outcome;
     // A game given up counts the rows it validated, an ended one its last too.
     g.tries = outcome == Outcome::GivenUp ? tour - 1 : tour;
-    g.seconds = int(std::lround((enJours(m_env.maintenant()) - DateDebut) * 86400.0));
+    // The time the clock shows at its last tick, as the end message says.
+    g.seconds = SecondesHorloge(DateDiff);
     g.assisted = partieAssistee;
     records().record(g);
 }

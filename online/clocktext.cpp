@@ -52,6 +52,15 @@ std::string FormatHorloge(double jours)
     return deuxChiffres(secondes / 3600, secondes / 60 % 60, secondes % 60);
 }
 
+int SecondesHorloge(double jours)
+{
+    if (!(jours > 0))
+        return 0;
+    const double ms = std::nearbyint(jours * double(kMillisecondesParJour));
+    const double plafond = double(std::numeric_limits<int>::max()) * 1000.0;
+    return ms >= plafond ? std::numeric_limits<int>::max() : int(std::int64_t(ms) / 1000);
+}
+
 std::optional<int> TempsEnSecondes(std::string_view texte)
 {
     const auto premier = texte.find(':');

@@ -216,6 +216,10 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
             valide();
         }
         env.avance(secondes);
+        w->TimerCompteurTimer();
+        // The winning row comes 0.9 s after the clock's last tick: the records
+        // keep the time the clock and the end message show.
+        env.horloge = env.horloge.addMSecs(900);
         joueRangee({ 1, 2, 3, 4 });
         valide();
         clique(w->ImageBtnValider);

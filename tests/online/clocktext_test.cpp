@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -79,6 +80,30 @@ TEST(FormatHorloge, ShowsOnlyTheTimeOfDayOfAnElapsedTime)
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(cq::FormatHorloge(c.jours), c.attendu);
+    }
+}
+
+TEST(SecondesHorloge, CountsWhatTheClockCountsDaysIncluded)
+{
+    // The records keep the clock's seconds: a game whose clock stopped on
+    // 00:01:54 is stored as 114 s, not 115.
+    struct Cas {
+        const char *nom;
+        double jours;
+        int attendu;
+    };
+    const Cas cas[] = {
+        { "nothing", 0, 0 },
+        { "cut, not rounded", 114.6 * kSeconde, 114 },
+        { "a millisecond short of a second is a second", 0.9996 * kSeconde, 1 },
+        { "twenty-five hours", 25.0 / 24, 90000 },
+        { "a clock behind its start", -3 * kSeconde, 0 },
+        { "a time that is no number", std::nan(""), 0 },
+        { "beyond an int", 1e9, std::numeric_limits<int>::max() },
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(cq::SecondesHorloge(c.jours), c.attendu);
     }
 }
 
