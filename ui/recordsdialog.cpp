@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -98,7 +99,10 @@ RecordsDialog::RecordsDialog(std::vector<FilingRecords> records, const TextesExt
     connect(m_table, &QTableWidget::currentCellChanged, this, [this](int ligne) { montreGraphique(ligne); });
     if (!m_records.empty())
         m_table->setCurrentCell(0, 0);
-    resize(760, 460);
+    // Every column shows whole at the opening size, in every language.
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Room for a vertical scroll bar too, which a long list brings.
+    resize(std::max(760, sizeHint().width() + m_table->verticalScrollBar()->sizeHint().width()), 460);
 }
 
 void RecordsDialog::remplit()
