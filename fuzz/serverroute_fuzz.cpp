@@ -60,8 +60,6 @@ void requireCheckedValues(const cq::QueryValues &q)
         fuzz::require(keyInRange(*k), "a category is one of the game's");
     if (const auto b = parseBestRequest(q))
         fuzz::require(keyInRange(b->key), "a best score request names a category of the game");
-    if (const auto l = parseLanguage(q))
-        fuzz::require(l->size() == 2, "a language is one of the game's");
     if (const auto s = parseSubmission(q)) {
         fuzz::require(keyInRange(s->key) && cleanFreeText(s->pseudo, 1, kMaxPseudoLength) == s->pseudo
                 && cleanFreeText(s->email, 0, kMaxEmailLength) == s->email,

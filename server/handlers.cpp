@@ -110,13 +110,12 @@ Reply handleSubmit(const QueryValues &q, HandlerContext &ctx)
 
 Reply handleScoreTable(const QueryValues &q, HandlerContext &ctx)
 {
-    const auto lang = parseLanguage(q);
-    if (!lang)
-        return badRequest();
+    // A page for people, reached from links and typed addresses: without "lang"
+    // or with one the game does not speak it answers in English, never an error.
     QList<KeyedBests> stored;
     if (!ctx.store.allBests(stored))
         return errorReply(503);
-    return ok(scoreTablePage(*lang, stored));
+    return ok(scoreTablePage(q.value(u"lang").value_or(QString()), stored));
 }
 
 Reply handleDownload(const QueryValues &, HandlerContext &ctx)

@@ -28,7 +28,8 @@ struct HandlerContext {
 Reply badRequest();
 Reply errorReply(int status);
 
-// One handler per address; each checks its whole query before touching the store.
+// One handler per address; each checks its whole query before touching the
+// store, except the score table, which only takes its language from it.
 Reply handleHome(const QueryValues &q, HandlerContext &ctx);
 Reply handleVersion(const QueryValues &q, HandlerContext &ctx);
 Reply handleScoreCheck(const QueryValues &q, HandlerContext &ctx);

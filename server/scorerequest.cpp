@@ -126,16 +126,4 @@ std::optional<Submission> parseSubmission(const QueryValues &q)
     return Submission { *key, *crit, *pseudo, *email, *temps, *coups, *q.value(u"partie") };
 }
 
-std::optional<QString> parseLanguage(const QueryValues &q)
-{
-    static const QStringList languages { QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"),
-        QStringLiteral("fr"), QStringLiteral("it") };
-    if (!hasExactlyKeys(q, { u"lang" }))
-        return std::nullopt;
-    const QString lang = *q.value(u"lang");
-    if (!languages.contains(lang))
-        return std::nullopt;
-    return lang;
-}
-
 } // namespace cq

@@ -56,6 +56,5 @@ std::optional<ScoreCheck> parseScoreCheck(const QueryValues &q);
 std::optional<ScoreKey> parseCategory(const QueryValues &q);
 std::optional<BestRequest> parseBestRequest(const QueryValues &q);
 std::optional<Submission> parseSubmission(const QueryValues &q);
-std::optional<QString> parseLanguage(const QueryValues &q);
 
 } // namespace cq

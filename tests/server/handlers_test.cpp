@@ -236,15 +236,30 @@ namespace
         EXPECT_EQ(get("/cqroyale/telechargement/..%2Fscores.db").status, 404);
     }
 
-    TEST_P(HandlersTest, ScoreTablePageNeedsAKnownLanguage)
+    // The table is a page for people: a typed or cut address still shows it,
+    // in English when the language is missing or not one of the game's.
+    TEST_P(HandlersTest, ScoreTablePageAnswersInEnglishWithoutAKnownLanguage)
     {
         ASSERT_EQ(submit(QStringLiteral("Zoë"), 10, 3).status, 200);
         const Reply fr = get("/cqroyale/cqroyale_affiche_scores.php?lang=fr");
         EXPECT_EQ(fr.status, 200);
         EXPECT_TRUE(QString::fromUtf8(fr.body).contains(QStringLiteral("Zoë")));
+        EXPECT_TRUE(QString::fromUtf8(fr.body).contains(QStringLiteral("Meilleurs scores")));
         EXPECT_FALSE(fr.body.contains("jane"));
-        EXPECT_EQ(get("/cqroyale/cqroyale_affiche_scores.php?lang=xx").status, 400);
-        EXPECT_EQ(get("/cqroyale/cqroyale_affiche_scores.php").status, 400);
+        const std::pair<const char *, const char *> cases[] = {
+            { "", "Best scores" },
+            { "?lang=xx", "Best scores" },
+            { "?lang=", "Best scores" },
+            { "?lang=FR", "Best scores" },
+            { "?page=2", "Best scores" },
+            { "?lang=de&utm_source=forum", "Bestenliste" },
+        };
+        for (const auto &[query, title] : cases) {
+            const Reply r = get(QByteArray("/cqroyale/cqroyale_affiche_scores.php") + query);
+            EXPECT_EQ(r.status, 200) << query;
+            EXPECT_TRUE(r.body.contains(title)) << query;
+            EXPECT_TRUE(QString::fromUtf8(r.body).contains(QStringLiteral("Zoë"))) << query;
+        }
     }
 
     INSTANTIATE_TEST_SUITE_P(Backends, HandlersTest,

@@ -148,6 +148,9 @@ namespace
             EXPECT_TRUE(page.contains(QString::fromUtf8(title))) << lang;
             EXPECT_EQ(page.count(QStringLiteral("<tr>")), 2 + 24) << lang;
         }
+        const QByteArray english = scoreTablePage(QStringLiteral("en"), {});
+        for (const char *lang : { "", "EN", "pt", "fr\"", "en " })
+            EXPECT_EQ(scoreTablePage(QString::fromLatin1(lang), {}), english) << lang;
     }
 
 } // namespace

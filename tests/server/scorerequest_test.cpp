@@ -142,14 +142,5 @@ namespace
         EXPECT_FALSE(parseSubmission(submission(QStringLiteral("p"), {}, "10", "11")).has_value());
     }
 
-    TEST(ScoreRequest, ReadsOnlyTheFiveLanguages)
-    {
-        for (const char *lang : { "de", "en", "es", "fr", "it" })
-            EXPECT_EQ(parseLanguage(query({ { "lang", lang } })), QString::fromLatin1(lang));
-        for (const char *lang : { "", "EN", "pt", "fr\"", "en " })
-            EXPECT_FALSE(parseLanguage(query({ { "lang", lang } })).has_value()) << lang;
-        EXPECT_FALSE(parseLanguage(QueryValues()).has_value());
-    }
-
 } // namespace
 } // namespace cq
