@@ -55,13 +55,22 @@ namespace
         return QStringLiteral("<td>") + text.toHtmlEscaped() + QStringLiteral("</td>");
     }
 
+    // A nickname may be 50 letters without a space: it breaks anywhere rather
+    // than widen the table past the window. "break-word" is the older
+    // browsers' spelling of the same.
+    QString nicknameCell(const QString &pseudo)
+    {
+        return QStringLiteral("<td style=\"overflow-wrap:anywhere;word-break:break-word\">")
+            + pseudo.toHtmlEscaped() + QStringLiteral("</td>");
+    }
+
     QString bestCells(const std::optional<BestScore> &best, bool byTime)
     {
         if (!best)
             return cell(QString()) + cell(QString()) + cell(QString());
         const QString result
             = byTime ? QString::fromStdString(SecondesEnTemps(best->temps)) : QString::number(best->nbCoups);
-        return cell(best->pseudo) + cell(result) + cell(best->date);
+        return nicknameCell(best->pseudo) + cell(result) + cell(best->date);
     }
 
     QString header(const TableTexts &t)

@@ -138,6 +138,24 @@ namespace
         EXPECT_TRUE(page.contains(QStringLiteral("01:02:05")));
     }
 
+    // 50 letters without a space would set the width of their column, and of
+    // the whole table, past a narrow window: every cell showing them lets them break.
+    TEST(Pages, ScoreTableLetsALongNicknameBreakAnywhere)
+    {
+        const QString pseudo = QStringLiteral("W").repeated(50);
+        const BestScore longest { pseudo, QString(), QStringLiteral("2024-01-01 00:00:00"), 30, 3, {} };
+        const QList<KeyedBests> stored { { { 4, 6, false, false }, { longest, longest } } };
+        const QString page = QString::fromUtf8(scoreTablePage(QStringLiteral("en"), stored));
+        EXPECT_EQ(page.count(pseudo), 2);
+        for (qsizetype at = page.indexOf(pseudo); at >= 0; at = page.indexOf(pseudo, at + pseudo.size())) {
+            const qsizetype open = page.lastIndexOf(QStringLiteral("<td"), at);
+            ASSERT_GE(open, 0);
+            const QString tag = page.mid(open, at - open);
+            EXPECT_TRUE(tag.contains(QStringLiteral("overflow-wrap:anywhere"))) << tag.toStdString();
+        }
+        EXPECT_FALSE(page.contains(QStringLiteral("nowrap")));
+    }
+
     TEST(Pages, ScoreTableListsEveryCategoryAndOptionSetInEachLanguage)
     {
         const std::pair<const char *, const char *> titles[]
