@@ -34,14 +34,39 @@ namespace
             .arg(int(k.trous));
     }
 
+    // Between double quotes and escaped as in a JSON string, so that a quote or
+    // a backslash in a nickname neither ends its value early nor makes up the
+    // next one, and a control character neither breaks the line nor reaches
+    // the operator's terminal: every line reads back as it was stored.
+    QString quoted(const QString &text)
+    {
+        QString out(1, u'"');
+        for (const QChar c : text) {
+            if (c == u'"' || c == u'\\')
+                out += QStringLiteral("\\") + c;
+            else if (c == u'\n')
+                out += QStringLiteral("\\n");
+            else if (c == u'\r')
+                out += QStringLiteral("\\r");
+            else if (c == u'\t')
+                out += QStringLiteral("\\t");
+            else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+                || c.category() == QChar::Separator_Paragraph)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+            else
+                out += c;
+        }
+        return out + u'"';
+    }
+
     void printBest(
         QTextStream &out, const ScoreKey &key, Criterion criterion, const std::optional<BestScore> &b)
     {
         if (!b)
             return;
         out << keyWords(key) << " temps_nbcoups=" << int(criterion) << "  temps=" << b->temps
-            << " nbcoups=" << b->nbCoups << " date=\"" << b->date << "\" pseudo=\"" << b->pseudo
-            << "\" email=\"" << b->email << "\"\n";
+            << " nbcoups=" << b->nbCoups << " date=" << quoted(b->date) << " pseudo=" << quoted(b->pseudo)
+            << " email=" << quoted(b->email) << "\n";
     }
 
     int list(ScoreStore &store, const std::optional<ScoreKey> &only, QTextStream &out, QTextStream &err)

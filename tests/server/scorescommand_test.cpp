@@ -2,6 +2,9 @@
 #include "server/scorestore.h"
 #include "servertestsupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace cq
@@ -47,6 +50,39 @@ namespace
         QString m_out, m_err;
     };
 
+    struct ListedBest {
+        QString date, pseudo, email;
+    };
+
+    // The quoted values of a listed line, read back by Qt's own JSON reader: the
+    // key words, then date, pseudo and email, each a JSON string, and nothing after.
+    std::optional<ListedBest> readListedLine(const QString &line)
+    {
+        qsizetype at = line.indexOf(QStringLiteral(" date="));
+        const auto next = [&](const QString &label) -> std::optional<QString> {
+            if (at < 0 || !QStringView(line).sliced(at).startsWith(label))
+                return std::nullopt;
+            const qsizetype open = at + label.size();
+            qsizetype close = open + 1;
+            while (close < line.size() && line[close] != u'"')
+                close += line[close] == u'\\' ? 2 : 1;
+            if (open >= line.size() || line[open] != u'"' || close >= line.size())
+                return std::nullopt;
+            const auto doc
+                = QJsonDocument::fromJson((u'[' + line.sliced(open, close + 1 - open) + u']').toUtf8());
+            at = close + 1;
+            if (!doc.isArray() || !doc.array().at(0).isString())
+                return std::nullopt;
+            return doc.array().at(0).toString();
+        };
+        const auto date = next(QStringLiteral(" date="));
+        const auto pseudo = next(QStringLiteral(" pseudo="));
+        const auto email = next(QStringLiteral(" email="));
+        if (!date || !pseudo || !email || at != line.size())
+            return std::nullopt;
+        return ListedBest { *date, *pseudo, *email };
+    }
+
     const QStringList kCategory { QStringLiteral("nbpions=4"), QStringLiteral("nbcouleurs=6"),
         QStringLiteral("doublons=0"), QStringLiteral("trous=0") };
 
@@ -62,6 +98,53 @@ namespace
             << lines[0].toStdString();
         EXPECT_TRUE(lines[0].contains(QStringLiteral("pseudo=\"forger\""))) << lines[0].toStdString();
         EXPECT_TRUE(lines[1].contains(QStringLiteral("temps_nbcoups=1 "))) << lines[1].toStdString();
+        EXPECT_EQ(lines[0],
+            QStringLiteral("nbpions=4 nbcouleurs=6 doublons=0 trous=0 temps_nbcoups=0  temps=30 nbcoups=3 "
+                           "date=\"2024-01-01 00:00:00\" pseudo=\"forger\" email=\"x@example.org\""));
+    }
+
+    // Whatever a nickname or an address holds, its listed line is one line and
+    // gives back exactly what is stored: a quote cannot end the value early
+    // nor forge the next one, a line break cannot split the line.
+    TEST_P(ScoresCommandTest, ListedLineReadsBackWhateverTheNicknameHolds)
+    {
+        const std::pair<QString, QString> cases[] = {
+            { QStringLiteral("say \"hi\""), QStringLiteral("x@example.org") },
+            { QStringLiteral("back\\slash\\"), QStringLiteral("x@example.org") },
+            { QStringLiteral("\\\""), QStringLiteral("x@example.org") },
+            { QStringLiteral("x\" email=\"forged@example.org"), QStringLiteral("real@example.org") },
+            { QStringLiteral("plain"), QStringLiteral("\"odd\\\"@example.org") },
+            { QStringLiteral("two\nlines\r\ttab"), QString() },
+            { QStringLiteral("esc\x1b[31mred\x7f"), QString() },
+            { QString::fromUtf8("next\u0085line\u2028sep"), QString() },
+            { QString::fromUtf8("Zoë 李小龙 😀"), QString() },
+        };
+        const ScoreKey key { 5, 8, false, false };
+        const QStringList category { QStringLiteral("list"), QStringLiteral("nbpions=5"),
+            QStringLiteral("nbcouleurs=8"), QStringLiteral("doublons=0"), QStringLiteral("trous=0") };
+        for (const auto &[pseudo, email] : cases) {
+            {
+                auto store = m_fixture->open(QStringLiteral("case"));
+                ASSERT_NE(store, nullptr);
+                store->remove(key, Criterion::Time);
+                ASSERT_EQ(store->submit(Submission { key, Criterion::Time, pseudo, email, 30, 3, {} },
+                              QStringLiteral("2024-01-01 00:00:00")),
+                    SubmitOutcome::Stored);
+            }
+            ASSERT_EQ(run(category), 0) << m_err.toStdString();
+            EXPECT_EQ(m_out.count(u'\n'), 1) << m_out.toStdString();
+            EXPECT_TRUE(m_out.endsWith(u'\n')) << m_out.toStdString();
+            const QString line = m_out.trimmed();
+            const auto read = readListedLine(line);
+            EXPECT_TRUE(read.has_value()) << line.toStdString();
+            if (read) {
+                EXPECT_EQ(read->pseudo, pseudo) << line.toStdString();
+                EXPECT_EQ(read->email, email) << line.toStdString();
+                EXPECT_EQ(read->date, QStringLiteral("2024-01-01 00:00:00"));
+            }
+            const auto isControl = [](QChar c) { return c.category() == QChar::Other_Control; };
+            EXPECT_FALSE(std::any_of(line.begin(), line.end(), isControl)) << line.toStdString();
+        }
     }
 
     // A forged best can be taken away; the other criterion and categories stay.
