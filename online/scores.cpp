@@ -102,8 +102,12 @@ void TfrmMain::OuvreMeilleuresParties()
 {
     demandeDialogue([this] {
         auto *f = new TFormParties(*this);
-        f->NbPions = nbPions;
-        f->NbCouleurs = nbCouleurs;
+        // The category the game choice panel shows, which may not be the
+        // board's yet while the panel is open: the dialog's selection and its
+        // first request stay one category.
+        const auto c = categorieDe(indexJeu);
+        f->NbPions = c ? c->nbPions : nbPions;
+        f->NbCouleurs = c ? c->nbCouleurs : nbCouleurs;
         f->SansTrous = sansTrous;
         f->SansDoublons = sansDoublons;
         f->indexJeu = indexJeu;

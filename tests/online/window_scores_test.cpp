@@ -470,6 +470,27 @@ TEST_F(PartiesWindow, aReplayBesideAnOpenChoicePanelShowsOnIt)
     EXPECT_FALSE(marque(11)->isHidden());
 }
 
+// A category chosen on the open game choice panel, not yet built: the
+// dialog's selection and its first request are both of it. Seen: the radio
+// on the chosen category over the board's category's best.
+TEST_F(PartiesWindow, itOpensOnTheCategoryTheOpenChoicePanelShows)
+{
+    ouvrePlateau();
+    w->OuvreChoixJeu();
+    Control *trou5 = nullptr;
+    for (Control *c : enfants(w->PnlChoixJeu))
+        if (c->tag() == 5 && c != w->ImageBtnOK2 && qobject_cast<ImageControl *>(c))
+            trou5 = c;
+    ASSERT_NE(trou5, nullptr);
+    clique(trou5);
+    ASSERT_EQ(w->indexJeu, 5);
+    TFormParties *d = ouvreParties();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->cxRadioButton[4]->isChecked());
+    EXPECT_EQ(derniere().query(QUrl::FullyEncoded),
+        QLatin1String("nbpions=6&nbcouleurs=8&doublons=0&trous=0&temps_nbcoups=0"));
+}
+
 // What the server sends is not trusted to fit the board.
 TEST_F(PartiesWindow, aRecordTheBoardCannotHoldShowsTheEmptyBoardOfTheCategory)
 {
