@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 
 namespace
 {
@@ -240,6 +241,7 @@ TEST_F(NetworkChannelsTest, ABrokenOrEndlessPageIsNoAnswer)
         EXPECT_GT(battements, 0); // the game's own events ran during the load
         // Stopped long before the end: a few pieces in flight at most.
         EXPECT_LT(serveur.envoyes, 8 * 1024 * 1024);
+        RecordProperty(std::string("sent") + k.chemin, std::to_string(serveur.envoyes));
     }
     // A page of exactly the limit is still read.
     serveur.script["/juste"] = { 200, "tempsbest\n" + QByteArray(90, 'x') };
@@ -279,6 +281,7 @@ TEST_F(NetworkChannelsTest, AnEndlessAnswerToASendIsNotFetchedOn)
     c->envoie(serveur.adresse("/sansfin"));
     ASSERT_TRUE(attend([&] { return termine; }, 10000));
     EXPECT_LT(serveur.envoyes, 8 * 1024 * 1024);
+    RecordProperty("sent", std::to_string(serveur.envoyes));
 }
 
 } // namespace
