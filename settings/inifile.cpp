@@ -19,6 +19,7 @@ namespace
 {
 
     constexpr std::size_t kAucune = static_cast<std::size_t>(-1);
+    constexpr std::string_view kMarqueOrdreOctets = "\xEF\xBB\xBF";
 
     char minuscule(char c)
     {
@@ -86,6 +87,10 @@ bool IniFile::load(const QString &path)
 void IniFile::read(std::string_view texte)
 {
     m_sections.clear();
+    // A byte-order mark, as common editors put before a UTF-8 text, would glue
+    // itself to the first section's name. It is never written back.
+    if (texte.starts_with(kMarqueOrdreOctets))
+        texte.remove_prefix(kMarqueOrdreOctets.size());
     // Names seen so far, folded to lower case, so that a file of many lines reads in one pass.
     std::unordered_map<std::string, std::size_t> sections;
     std::unordered_set<std::string> cles;

@@ -1,5 +1,6 @@
 // Start-up from settings files the game never writes: a stored game that
-// cannot be resumed, a window size or place out of reach.
+// cannot be resumed, a window size or place out of reach, a file saved by an
+// editor.
 #include "game/gametext.h"
 #include "tests/game/windowfixture.h"
 
@@ -109,6 +110,46 @@ TEST_F(StoredSettingsWindow, aStoredWindowKeepsItsSizeFromOneStartToTheNext)
         ferme();
     }
     EXPECT_TRUE(litIni().contains("Width=600\nHeight=800\n"));
+}
+
+// A file saved by a common editor starts with a UTF-8 byte-order mark, often
+// with CRLF line ends. The mark hid the first section: the game started in
+// English on the 4-peg board and wrote the six played rows away at close.
+TEST_F(StoredSettingsWindow, aFileWithAByteOrderMarkResumesItsGameAndIsWrittenBackWithoutIt)
+{
+    env.random.values = { 0, 1, 2, 3, 4, 5 };
+    ecritIni("[Parametres Jeu]\nIndexLangue=4\nIndexJeu=6\n");
+    ouvre();
+    client(600, 800);
+    w->AffichePage(3);
+    valide(); // starts the game
+    for (const int c : { 7, 8, 9, 10, 7, 8 }) {
+        joue({ c, 1, 2, 3, 6, 5 });
+        valide();
+    }
+    ASSERT_EQ(w->tour, 7);
+    const auto partie = w->partie;
+    const auto combinaison = w->combinaison;
+    ferme();
+    const QByteArray ecrit = litIni();
+    ASSERT_TRUE(ecrit.startsWith("[Parametres Jeu]\nIndexLangue=4\nIndexJeu=6\n")) << ecrit.toStdString();
+
+    QByteArray crlf = ecrit;
+    crlf.replace("\n", "\r\n");
+    for (const QByteArray &fichier : { "\xEF\xBB\xBF" + ecrit, "\xEF\xBB\xBF" + crlf }) {
+        SCOPED_TRACE(fichier.contains('\r') ? "CRLF" : "LF");
+        ecritIni(fichier);
+        ouvre();
+        EXPECT_EQ(w->indexLangue, 4);
+        EXPECT_EQ(w->nbPions, 6);
+        EXPECT_TRUE(w->partieEnCours);
+        EXPECT_EQ(w->tour, 7);
+        EXPECT_FALSE(w->PnlPlateau->isHidden());
+        EXPECT_EQ(w->partie, partie);
+        EXPECT_EQ(w->combinaison, combinaison);
+        ferme();
+        EXPECT_EQ(litIni(), ecrit);
+    }
 }
 
 } // namespace cq::test

@@ -118,6 +118,30 @@ TEST_F(IniFileTest, JunkNeverCrashesAndKeepsOnlyWhatReadsAsKeys)
     }
 }
 
+// A common editor saves the file with a UTF-8 byte-order mark in front: glued
+// to the first section's name, it hid the game's own section, and the file was
+// written back with that section moved to the end under its mangled name.
+TEST_F(IniFileTest, AByteOrderMarkIsReadThroughAndNeverWrittenBack)
+{
+    const std::string lf = "[Parametres Jeu]\nIndexLangue=4\nIndexJeu=5\n\n[Options Jeu]\nSansSon=0\n";
+    std::string crlf;
+    for (const char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string &contenu : { bom + lf, bom + crlf, bom + "\n" + lf }) {
+        SCOPED_TRACE(contenu.size());
+        cq::IniFile ini = depuisTexte(m_dossier, contenu);
+        EXPECT_EQ(ini.readInteger("Parametres Jeu", "IndexLangue", 0), 4);
+        EXPECT_EQ(ini.readInteger("Parametres Jeu", "IndexJeu", 1), 5);
+        EXPECT_EQ(ini.readInteger("Options Jeu", "SansSon", 1), 0);
+        ini.writeInteger("Parametres Jeu", "IndexJeu", 6);
+        EXPECT_EQ(ini.text(), "[Parametres Jeu]\nIndexLangue=4\nIndexJeu=6\n\n[Options Jeu]\nSansSon=0\n");
+    }
+    // Only in front of the text is it a mark.
+    const cq::IniFile ailleurs = depuisTexte(m_dossier, "[P]\n" + bom + "IndexJeu=3\n");
+    EXPECT_FALSE(ailleurs.value("P", "IndexJeu"));
+}
+
 TEST_F(IniFileTest, AMissingFileLoadsEmpty)
 {
     cq::IniFile ini;
