@@ -1,5 +1,6 @@
 #include "game/environment.h"
 
+#include "online/fichiersmiseajour.h"
 #include "settings/recordsstore.h"
 
 #include <algorithm>
@@ -12,6 +13,16 @@ QRect Environment::zoneTravail() const
 {
     const QList<Ecran> e = ecrans();
     return e.isEmpty() ? QRect() : e.first().zoneTravail;
+}
+
+const FichiersSettings &Environment::fichiersSettings()
+{
+    if (!m_fichiersSettings) {
+        m_fichiersSettings = choisitFichiersSettings(fichiers(), dossierSettings(), dossierConfiguration());
+        if (!m_fichiersSettings->note.isEmpty())
+            journal(m_fichiersSettings->note);
+    }
+    return *m_fichiersSettings;
 }
 
 QString Environment::cheminRecords() const

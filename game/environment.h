@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/requests.h"
+#include "settings/fichierssettings.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -41,6 +42,17 @@ public:
 
     // The folder that holds the settings file (the executable's own).
     virtual QString dossierSettings() const = 0;
+    // The user's configuration folder: the settings' place for an installed
+    // game, or when the executable's folder cannot be written.
+    virtual QString dossierConfiguration() const = 0;
+    // The settings files of this run: chosen at the first ask, from the
+    // folders and what they hold then, and kept until the run ends, so that
+    // the file read and written is the same all along. The choice is
+    // told on the player's terminal when it is not the plain one.
+    const FichiersSettings &fichiersSettings();
+    // A line for the player's terminal (standard error), about what went wrong
+    // outside the game: files that cannot be written, where the settings are.
+    virtual void journal(const QString &ligne) = 0;
     virtual QDateTime maintenant() const = 0;
     virtual RandomSource &hasard() = 0;
     virtual SoundOutput &sons() = 0;
@@ -103,6 +115,9 @@ public:
     void recoitReponses(FinReponse fin) { m_finReponse = std::move(fin); }
 
 protected:
+    // For a world that starts the game more than once (the tests' own): the
+    // next ask chooses the settings files again, as a new run would.
+    void redemarre() { m_fichiersSettings.reset(); }
     // For the channels: hands a completed load to the game.
     void termineReponse(TypeRequete type, const std::optional<QStringList> &lignes) const
     {
@@ -113,6 +128,7 @@ protected:
 
 private:
     FinReponse m_finReponse;
+    std::optional<FichiersSettings> m_fichiersSettings;
 };
 
 // Days since the epoch in local time: the date-time form the game stores and

@@ -94,7 +94,7 @@ void TfrmMain::ActionRecordsExecute()
 
 void TfrmMain::litExtras()
 {
-    const ExtraSettings extras(cheminExtraSettings(cheminSettings(m_env.dossierSettings())));
+    const ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().lu));
     marquesPions = extras.pegMarks();
     ActionMarques->setChecked(marquesPions);
     if (marquesPions)
@@ -108,7 +108,7 @@ void TfrmMain::litExtras()
 
 void TfrmMain::ecritExtras()
 {
-    ExtraSettings extras(cheminExtraSettings(cheminSettings(m_env.dossierSettings())));
+    ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().ecrit));
     extras.setPegMarks(marquesPions);
     if (partieEnCours)
         extras.setStoredGame(QString::fromStdString(CodeEnLettres(combinaison, nbPions)),

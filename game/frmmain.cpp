@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <utility>
 
 namespace cq
 {
@@ -318,9 +319,13 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!m_ferme) {
-        m_ferme = true;
-        FormClose();
+    fermeture();
+    // A game that could not be kept is said before the window goes, once: the
+    // close waits for the player to read it.
+    if (m_partiePerdue && !std::exchange(m_perteSignalee, true)) {
+        signalePartiePerdue();
+        event->ignore();
+        return;
     }
     event->accept();
 }

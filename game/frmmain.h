@@ -59,7 +59,13 @@ public:
     // --- start-up and shutdown (game/startup.cpp)
     void FormCreate();
     void FormActivate();
-    void FormClose();
+    // False when the settings file could not be written (the terminal is told why).
+    bool FormClose();
+    // The last write of the settings and the game, as the window goes.
+    void fermeture();
+    // Tells the player, in the game's language, that the game was not kept.
+    void signalePartiePerdue();
+
     // Stores the settings and the game as a close does, without closing: the
     // session asks for it before it ends, and may kill the game right after.
     // During a step, once the step is over.
@@ -414,6 +420,8 @@ private:
     int m_etapeMontee = 0; // 1..5 while the cursor climbs
     bool m_redimensionnementActif = true;
     bool m_ferme = false;
+    bool m_partiePerdue = false; // the last write of the settings failed
+    bool m_perteSignalee = false;
     // The outer place and size read from the settings file, when the game can take them again.
     std::optional<QRect> m_placeStockee;
     bool m_dejaAffiche = false;

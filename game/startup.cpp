@@ -10,7 +10,10 @@
 #include "ui/controls/control.h"
 #include "ui/controls/framereport.h"
 #include "ui/textes.h"
+#include "ui/textesextra.h"
 
+#include <QDir>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace cq
@@ -21,7 +24,7 @@ void TfrmMain::FormCreate()
     supprimeAncienExecutable(m_env.fichiers(), m_env.cheminExecutable());
 
     IniFile ini;
-    ini.load(cheminSettings(m_env.dossierSettings()));
+    ini.load(m_env.fichiersSettings().lu);
     LitReglages(ini);
 
     if (indexLangue == 0) {
@@ -115,16 +118,44 @@ void TfrmMain::FormActivate()
     }
 }
 
-void TfrmMain::FormClose()
+bool TfrmMain::FormClose()
 {
-    const QString chemin = cheminSettings(m_env.dossierSettings());
+    const FichiersSettings &fichiers = m_env.fichiersSettings();
+    // The lines of the file read at start that the game does not know are kept.
     IniFile ini;
-    ini.load(chemin);
+    ini.load(fichiers.lu);
     EcritReglages(ini);
     // Whole or not at all: when it cannot be written, the file keeps the
     // settings and the game of the last close.
-    m_env.fichiers().ecritEntier(chemin, QByteArray::fromStdString(ini.text()));
+    QString raison;
+    const bool ecrit
+        = m_env.fichiers().ecritEntier(fichiers.ecrit, QByteArray::fromStdString(ini.text()), raison);
+    if (!ecrit)
+        m_env.journal(QStringLiteral("the settings and the game could not be saved in %1: %2")
+                          .arg(QDir::toNativeSeparators(fichiers.ecrit), raison));
     ecritExtras();
+    return ecrit;
+}
+
+void TfrmMain::fermeture()
+{
+    if (m_ferme)
+        return;
+    m_ferme = true;
+    m_partiePerdue = !FormClose();
+}
+
+void TfrmMain::signalePartiePerdue()
+{
+    const TextesExtra *t = textesExtra(indexLangue);
+    const QString texte = QString::fromUtf8((t ? t : textesExtra(2))->partieNonEnregistree)
+                              .arg(QDir::toNativeSeparators(m_env.fichiersSettings().ecrit));
+    auto *boite = new QMessageBox(
+        QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), texte, QMessageBox::Ok, this);
+    boite->setAttribute(Qt::WA_DeleteOnClose);
+    // The window goes once the player has read it.
+    connect(boite, &QMessageBox::finished, this, &QWidget::close);
+    boite->open();
 }
 
 void TfrmMain::enregistreEtat()

@@ -16,7 +16,9 @@
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
+#include <cstdio>
 
 namespace cq
 {
@@ -41,6 +43,17 @@ SystemEnvironment::~SystemEnvironment()
 QString SystemEnvironment::dossierSettings() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString SystemEnvironment::dossierConfiguration() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+void SystemEnvironment::journal(const QString &ligne)
+{
+    std::fprintf(stderr, "cqroyale: %s\n", qPrintable(ligne));
+    std::fflush(stderr);
 }
 
 QDateTime SystemEnvironment::maintenant() const

@@ -17,6 +17,8 @@ public:
     ~SystemEnvironment() override;
 
     QString dossierSettings() const override;
+    QString dossierConfiguration() const override;
+    void journal(const QString &ligne) override;
     QDateTime maintenant() const override;
     RandomSource &hasard() override;
     SoundOutput &sons() override;

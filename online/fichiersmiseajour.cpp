@@ -64,9 +64,9 @@ bool FichiersSysteme::dossierInscriptible(const QString &dossier) const
     return essai.open();
 }
 
-bool FichiersSysteme::ecritEntier(const QString &chemin, const QByteArray &contenu)
+bool FichiersSysteme::ecritEntier(const QString &chemin, const QByteArray &contenu, QString &raison)
 {
-    return remplaceFichier(chemin, contenu);
+    return remplaceFichier(chemin, contenu, &raison);
 }
 
 QString nomFichier(FichierMiseAJour fichier, int numero)

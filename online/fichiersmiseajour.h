@@ -24,8 +24,9 @@ public:
     // permission bits.
     virtual bool dossierInscriptible(const QString &dossier) const = 0;
     // The file holds exactly this text afterwards, or, when that fails, the
-    // text it held before: never a part of either.
-    virtual bool ecritEntier(const QString &chemin, const QByteArray &contenu) = 0;
+    // text it held before: never a part of either. On failure raison holds
+    // the system's reason.
+    virtual bool ecritEntier(const QString &chemin, const QByteArray &contenu, QString &raison) = 0;
 };
 
 class FichiersSysteme : public OperationsFichiers
@@ -36,7 +37,7 @@ public:
     bool renomme(const QString &ancien, const QString &nouveau) override;
     bool rendExecutable(const QString &chemin) override;
     bool dossierInscriptible(const QString &dossier) const override;
-    bool ecritEntier(const QString &chemin, const QByteArray &contenu) override;
+    bool ecritEntier(const QString &chemin, const QByteArray &contenu, QString &raison) override;
 };
 
 // The names of an update's files, beside the executable: the game itself, the

@@ -47,15 +47,13 @@ void TfrmMain::ActionTelechargerExecute()
 
 void TfrmMain::enregistrePourMiseAJour()
 {
-    if (!m_ferme) {
-        m_ferme = true;
-        FormClose();
-    }
+    fermeture();
 }
 
 void TfrmMain::reprendEnregistrement()
 {
     m_ferme = false;
+    m_partiePerdue = false;
 }
 
 } // namespace cq

@@ -1,12 +1,7 @@
 #include "settings/inifile.h"
 
-#include "game/buildconfig.h"
-
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <charconv>
 #include <unordered_map>
@@ -119,16 +114,18 @@ void IniFile::read(std::string_view texte)
     }
 }
 
-bool remplaceFichier(const QString &path, const QByteArray &contenu)
+bool remplaceFichier(const QString &path, const QByteArray &contenu, QString *raison)
 {
     QSaveFile fichier(path);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    if (fichier.write(contenu) != contenu.size()) {
+    const auto echec = [&] {
+        if (raison)
+            *raison = fichier.errorString();
         fichier.cancelWriting();
         return false;
-    }
-    return fichier.commit();
+    };
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(contenu) != contenu.size())
+        return echec();
+    return fichier.commit() || echec();
 }
 
 bool IniFile::save(const QString &path) const
@@ -218,34 +215,6 @@ std::string IniFile::text() const
             t += e.cle + '=' + e.valeur + '\n';
     }
     return t;
-}
-
-namespace
-{
-
-    bool dossierInscriptible(const QString &dossier)
-    {
-        // Permission bits lie on read-only mounts and for the super-user; only a real file tells.
-        QTemporaryFile essai(QDir(dossier).filePath(QStringLiteral("cq-essai-XXXXXX")));
-        return essai.open();
-    }
-
-} // namespace
-
-EmplacementSettings emplacementSettingsDuProgramme()
-{
-    return kConstruitPourInstaller ? EmplacementSettings::DossierUtilisateur
-                                   : EmplacementSettings::PresDeLExecutable;
-}
-
-QString cheminSettings(const QString &dossierExecutable, EmplacementSettings emplacement)
-{
-    const QString nom = QString::fromLatin1(kNomFichierSettings);
-    if (emplacement == EmplacementSettings::PresDeLExecutable && dossierInscriptible(dossierExecutable))
-        return QDir(dossierExecutable).filePath(nom);
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(config);
-    return QDir(config).filePath(nom);
 }
 
 } // namespace cq

@@ -12,8 +12,9 @@ namespace cq
 
 // Writes the text to a temporary file beside the path, which takes the path's
 // place only once whole: a full disk, a refused write or a kill mid-way
-// leaves the previous file as it was.
-bool remplaceFichier(const QString &path, const QByteArray &contenu);
+// leaves the previous file as it was. On failure the system's reason goes
+// into raison, when given.
+bool remplaceFichier(const QString &path, const QByteArray &contenu, QString *raison = nullptr);
 
 // Our reader and writer of the settings text: "[Section]" lines, then "key=value"
 // lines. Sections and keys keep the order of the file, new ones go at the end.
@@ -56,18 +57,5 @@ private:
 };
 
 inline constexpr const char *kNomFichierSettings = "Colorquest.ini";
-
-// Where the settings file is kept: beside the executable, or in the user's
-// configuration folder.
-enum class EmplacementSettings { PresDeLExecutable, DossierUtilisateur };
-
-// This build's choice: a game built to be installed into the system's folders
-// must never write beside its executable, whatever that folder's permissions.
-EmplacementSettings emplacementSettingsDuProgramme();
-
-// The settings file beside the executable when that is the place and its
-// folder can be written, otherwise the same name in the user's configuration folder.
-QString cheminSettings(
-    const QString &dossierExecutable, EmplacementSettings emplacement = emplacementSettingsDuProgramme());
 
 } // namespace cq

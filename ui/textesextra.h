@@ -13,6 +13,8 @@ struct TextesExtra {
     const char *categorie, *options, *parties, *gagnees, *meilleurTemps, *meilleursEssais, *moyenneEssais;
     const char *sansTrous, *sansDoublons, *assistees, *aucuneOption;
     const char *graphique, *essais, *aucunePartie, *fermer;
+    // Said at close when the settings file could not be written; %1 is its path.
+    const char *partieNonEnregistree;
 };
 
 // nullptr outside 1..5; the window then keeps the English ones.

@@ -10,6 +10,7 @@
 #include "tests/online/printers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
@@ -77,6 +78,11 @@ public:
     }
 
     QString dossierSettings() const override { return dossier.path(); }
+    QString dossierConfiguration() const override { return dossier.filePath(QStringLiteral("config")); }
+    void journal(const QString &ligne) override { lignesJournal.push_back(ligne); }
+    // The next window is a new start of the program: it chooses its settings
+    // files again.
+    using Environment::redemarre;
     QDateTime maintenant() const override { return horloge; }
     RandomSource &hasard() override { return random; }
     SoundOutput &sons() override { return sons_; }
@@ -144,6 +150,11 @@ public:
 
     void avance(int secondes) { horloge = horloge.addSecs(secondes); }
     QString cheminIni() const { return dossier.filePath(QStringLiteral("Colorquest.ini")); }
+    // The copy kept in the user's configuration folder.
+    QString cheminIniUtilisateur() const
+    {
+        return QDir(dossierConfiguration()).filePath(QStringLiteral("Colorquest.ini"));
+    }
 
     QTemporaryDir dossier;
     QDateTime debut = QDateTime(QDate(2026, 3, 14), QTime(9, 0, 0));
@@ -173,6 +184,8 @@ public:
     // A download stalls after this long without a byte.
     std::chrono::milliseconds silenceTelechargement { 1500 };
     std::vector<QString> programmesDemarres;
+    // What the game told the player's terminal.
+    std::vector<QString> lignesJournal;
     bool demarrageReussi = true;
     FichiersScriptes disque;
     QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);

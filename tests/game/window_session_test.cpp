@@ -2,8 +2,10 @@
 // message panel, and a game closed and found again at the next start.
 #include "board/layout.h"
 #include "tests/game/windowfixture.h"
+#include "ui/textesextra.h"
 
 #include <QDir>
+#include <QMessageBox>
 
 namespace cq::test
 {
@@ -19,6 +21,13 @@ namespace
 class SessionWindow : public WindowTest
 {
 protected:
+    QMessageBox *message() const
+    {
+        for (QMessageBox *b : w->findChildren<QMessageBox *>())
+            if (b->isVisible())
+                return b;
+        return nullptr;
+    }
     void SetUp() override { env.random.values = kCode1234; }
     void ouvrePlateau(int largeur = 600, int hauteur = 800)
     {
@@ -343,6 +352,70 @@ TEST_F(SessionWindow, aCloseThatCannotWriteItsSettingsLeavesTheLastOnesWhole)
     EXPECT_EQ(w->tour, 2);
     EXPECT_EQ(w->partie[1][1], 1);
     EXPECT_EQ(w->partie[2][1], 0);
+}
+
+// A settings file the player cannot write (mode 444) lost the game at close
+// without a word: the player is told, in the game's language, before the
+// window goes, and the terminal gets the system's reason.
+TEST_F(SessionWindow, aCloseThatCannotWriteItsSettingsSaysSoBeforeTheWindowGoes)
+{
+    const struct {
+        int langue;
+        const char *debut;
+    } langues[]
+        = { { 1, "Die Partie" }, { 2, "The game" }, { 3, "No se han" }, { 4, "La partie" }, { 5, "Non è" } };
+    const QString chemin = QDir::toNativeSeparators(env.cheminIni());
+    for (const auto &l : langues) {
+        SCOPED_TRACE(l.langue);
+        env.disque.ecrituresRefusees.clear();
+        ecritIni("[Parametres Jeu]\nIndexLangue=" + QByteArray::number(l.langue) + "\n");
+        ouvrePlateau();
+        valide();
+        env.disque.ecrituresRefusees = { QStringLiteral("Colorquest.ini") };
+        env.lignesJournal.clear();
+
+        EXPECT_FALSE(w->close()) << "the window went before the player could read why";
+        EXPECT_TRUE(w->isVisible());
+        QMessageBox *boite = message();
+        ASSERT_NE(boite, nullptr);
+        EXPECT_TRUE(boite->text().startsWith(QString::fromUtf8(l.debut))) << boite->text().toStdString();
+        EXPECT_TRUE(boite->text().contains(chemin)) << boite->text().toStdString();
+        ASSERT_EQ(env.lignesJournal.size(), 1u);
+        EXPECT_TRUE(env.lignesJournal[0].contains(chemin));
+        EXPECT_TRUE(env.lignesJournal[0].endsWith(QStringLiteral(": No space left on device")));
+
+        boite->accept();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(message(), nullptr);
+        // The file was tried once, as the window went.
+        EXPECT_EQ(env.lignesJournal.size(), 1u);
+        w.reset();
+    }
+    EXPECT_EQ(QString::fromUtf8(textesExtra(2)->partieNonEnregistree).arg(chemin),
+        QStringLiteral("The game and the settings could not be saved: %1 cannot be written.").arg(chemin));
+
+    // Saved: nothing to say.
+    env.disque.ecrituresRefusees.clear();
+    env.lignesJournal.clear();
+    ouvre();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(message(), nullptr);
+    EXPECT_TRUE(env.lignesJournal.empty());
+}
+
+// The end of the session, or Ctrl+C, closes the window and then quits: the
+// message is shown, and the quit that follows takes the window with it.
+TEST_F(SessionWindow, aCloseThatCannotWriteItsSettingsStillEndsWhenAskedAgain)
+{
+    ouvrePlateau();
+    valide();
+    env.disque.ecrituresRefusees = { QStringLiteral("Colorquest.ini") };
+    EXPECT_FALSE(w->close());
+    ASSERT_NE(message(), nullptr);
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(env.lignesJournal.size(), 1u);
 }
 
 TEST_F(SessionWindow, aFinishedGameComesBackUncoveredOnTheHomePage)

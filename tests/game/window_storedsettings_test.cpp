@@ -4,6 +4,8 @@
 #include "game/gametext.h"
 #include "tests/game/windowfixture.h"
 
+#include <QDir>
+
 namespace cq::test
 {
 
@@ -150,6 +152,54 @@ TEST_F(StoredSettingsWindow, aFileWithAByteOrderMarkResumesItsGameAndIsWrittenBa
         ferme();
         EXPECT_EQ(litIni(), ecrit);
     }
+}
+
+// A game unpacked into a folder the player cannot write ignored the settings
+// left beside it and started as on a first start, then kept a second file in
+// the user's folder; the two drifted apart.
+TEST_F(StoredSettingsWindow, aGameFolderThatCannotBeWrittenResumesTheGameLeftThereThenKeepsToItsCopy)
+{
+    env.random.values = { 0, 1, 2, 3 };
+    ecritIni("[Parametres Jeu]\nIndexLangue=3\n");
+    ouvre();
+    client(600, 800);
+    w->AffichePage(3);
+    valide();
+    joue({ 1, 1, 2, 2 });
+    valide();
+    ferme();
+    const QByteArray laisse = litIni();
+    ASSERT_TRUE(laisse.contains("Partie en cours=1\nTour=2\n"));
+
+    env.disque.inscriptible = false;
+    env.lignesJournal.clear();
+    ouvre();
+    EXPECT_EQ(w->indexLangue, 3);
+    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_EQ(w->tour, 2);
+    EXPECT_EQ(w->partie[1][1], 1);
+    ASSERT_EQ(env.lignesJournal.size(), 1u);
+    EXPECT_TRUE(env.lignesJournal[0].contains(QDir::toNativeSeparators(env.cheminIni())));
+    EXPECT_TRUE(env.lignesJournal[0].contains(QDir::toNativeSeparators(env.cheminIniUtilisateur())));
+    client(600, 800);
+    joue({ 3, 3, 4, 4 });
+    valide();
+    ferme();
+    EXPECT_EQ(litIni(), laisse);
+    QFile copie(env.cheminIniUtilisateur());
+    ASSERT_TRUE(copie.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copie.readAll().contains("Partie en cours=1\nTour=3\n"));
+
+    // From then on the copy is the game's file.
+    env.lignesJournal.clear();
+    ouvre();
+    EXPECT_EQ(w->tour, 3);
+    EXPECT_EQ(w->partie[2][1], 3);
+    ASSERT_EQ(env.lignesJournal.size(), 1u);
+    EXPECT_FALSE(env.lignesJournal[0].contains(QDir::toNativeSeparators(env.cheminIni())));
+    EXPECT_TRUE(env.lignesJournal[0].contains(QDir::toNativeSeparators(env.cheminIniUtilisateur())));
+    ferme();
+    EXPECT_EQ(litIni(), laisse);
 }
 
 } // namespace cq::test

@@ -31,8 +31,10 @@ protected:
         QFile f(env.cheminIni());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // Each window is a start of the program of its own.
     TfrmMain &ouvre()
     {
+        env.redemarre();
         w = std::make_unique<TfrmMain>(env);
         w->show();
         return *w;

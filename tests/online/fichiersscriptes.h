@@ -27,9 +27,13 @@ public:
     {
         return inscriptible && FichiersSysteme::dossierInscriptible(dossier);
     }
-    bool ecritEntier(const QString &chemin, const QByteArray &contenu) override
+    bool ecritEntier(const QString &chemin, const QByteArray &contenu, QString &raison) override
     {
-        return !ecrituresRefusees.count(nom(chemin)) && FichiersSysteme::ecritEntier(chemin, contenu);
+        if (ecrituresRefusees.count(nom(chemin))) {
+            raison = QStringLiteral("No space left on device");
+            return false;
+        }
+        return FichiersSysteme::ecritEntier(chemin, contenu, raison);
     }
     static QString nom(const QString &chemin) { return chemin.section(QLatin1Char('/'), -1); }
 

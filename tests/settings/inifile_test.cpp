@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -213,66 +212,16 @@ TEST_F(IniFileTest, SavingWhereNoFileCanBeMadeFailsAndKeepsTheOldFile)
     // A folder standing where the file should be cannot be replaced.
     ASSERT_TRUE(QDir(m_dossier.path()).mkdir(QStringLiteral("dossier.ini")));
     EXPECT_FALSE(ini.save(m_dossier.filePath(QStringLiteral("dossier.ini"))));
+    // The system's reason is handed on, for the player's terminal.
+    for (const char *nom : { "absent/Colorquest.ini", "dossier.ini" }) {
+        QString raison;
+        EXPECT_FALSE(cq::remplaceFichier(m_dossier.filePath(QString::fromLatin1(nom)), "[P]\n", &raison));
+        EXPECT_FALSE(raison.isEmpty()) << nom;
+    }
 
     cq::IniFile relu;
     ASSERT_TRUE(relu.load(chemin));
     EXPECT_EQ(relu.readInteger("P", "IndexJeu", 0), 3);
-}
-
-TEST(CheminSettings, BesideTheExecutableWhenThatFolderCanBeWritten)
-{
-    QTemporaryDir dossier;
-    EXPECT_EQ(cq::cheminSettings(dossier.path(), cq::EmplacementSettings::PresDeLExecutable),
-        QDir(dossier.path()).filePath(QStringLiteral("Colorquest.ini")));
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList {});
-}
-
-// The user's configuration folder of these tests lives in a scratch folder.
-class CheminSettingsUtilisateur : public ::testing::Test
-{
-protected:
-    void SetUp() override { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
-    void TearDown() override
-    {
-        if (m_ancien.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", m_ancien);
-    }
-    QString attendu() const
-    {
-        const QString dossier = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-        EXPECT_TRUE(dossier.startsWith(m_config.path())) << dossier.toStdString();
-        return QDir(dossier).filePath(QStringLiteral("Colorquest.ini"));
-    }
-
-    QTemporaryDir m_config;
-    const QByteArray m_ancien = qgetenv("XDG_CONFIG_HOME");
-};
-
-TEST_F(CheminSettingsUtilisateur, InTheUsersConfigurationFolderWhenTheExecutablesCannotBeWritten)
-{
-    QTemporaryDir dossier;
-    const QString inaccessible = dossier.filePath(QStringLiteral("absent/plus/loin"));
-
-    const QString chemin = cq::cheminSettings(inaccessible, cq::EmplacementSettings::PresDeLExecutable);
-
-    EXPECT_EQ(chemin, attendu());
-    cq::IniFile ini;
-    ini.writeInteger("P", "IndexJeu", 2);
-    EXPECT_TRUE(ini.save(chemin));
-}
-
-// An installed game's folder is writable for the super-user: only the build's choice keeps it clean.
-TEST_F(CheminSettingsUtilisateur, AlwaysInTheUsersConfigurationFolderForAnInstalledGame)
-{
-    QTemporaryDir dossier;
-
-    const QString chemin = cq::cheminSettings(dossier.path(), cq::EmplacementSettings::DossierUtilisateur);
-
-    EXPECT_EQ(chemin, attendu());
-    EXPECT_TRUE(QFileInfo(chemin).dir().exists());
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {});
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 // The settings file when the system fails the program writing it: a full disk,
-// a kill in the middle of writing. The file of the last close stays whole and
-// nothing else is left in its folder.
+// a kill in the middle of writing, a file or a folder the player cannot write.
+// The file of the last close stays whole and nothing else is left in its folder.
 #include "settingsofgame.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -40,6 +43,20 @@ protected:
     {
         p.start(QStringLiteral(CQ_SETTINGS_WRITER), arguments);
         ASSERT_TRUE(p.waitForStarted());
+    }
+
+    // The writer drops to nobody's rights when started by the super-user:
+    // what it must write is then nobody's.
+    static void aPersonne(const QString &chemin)
+    {
+        constexpr uid_t kPersonne = 65534;
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(QFile::encodeName(chemin).constData(), kPersonne, kPersonne), 0);
+        }
+    }
+    static void mode(const QString &chemin, mode_t m)
+    {
+        ASSERT_EQ(::chmod(QFile::encodeName(chemin).constData(), m), 0);
     }
 
     QTemporaryDir m_dossier;
@@ -97,6 +114,50 @@ TEST_F(SettingsFaultsTest, AKillAtAnyMomentLeavesOneWholeFile)
         for (const QString &f : fichiers())
             EXPECT_TRUE(f.startsWith(QLatin1String("Colorquest.ini"))) << f.toStdString();
     }
+}
+
+// A file of mode 444 in a folder the player can write: read, but never
+// replaced, and the reason is there to tell.
+TEST_F(SettingsFaultsTest, AReadOnlyFileFailsTheSaveWithItsReasonAndStaysAsItWas)
+{
+    aPersonne(m_dossier.path());
+    aPersonne(chemin());
+    mode(chemin(), 0444);
+    QProcess p;
+    lance(p, { QStringLiteral("save"), chemin() });
+    ASSERT_TRUE(p.waitForFinished(kPatienceMs));
+    EXPECT_EQ(p.exitCode(), 2) << "the save reported success";
+    EXPECT_FALSE(p.readAllStandardError().trimmed().isEmpty()) << "no reason given";
+    EXPECT_EQ(relu(), m_premier);
+    EXPECT_EQ(fichiers(), QStringList { QStringLiteral("Colorquest.ini") });
+    mode(chemin(), 0644);
+}
+
+// A game unpacked into a folder the player cannot write reads the settings
+// left there, and keeps its own in the user's folder.
+TEST_F(SettingsFaultsTest, AReadOnlyGameFolderIsReadAndTheSettingsKeptInTheUsersFolder)
+{
+    const QString jeu = m_dossier.filePath(QStringLiteral("jeu"));
+    const QString config = m_dossier.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(jeu));
+    const QString pres = QDir(jeu).filePath(QStringLiteral("Colorquest.ini"));
+    ASSERT_TRUE(QFile::rename(chemin(), pres));
+    aPersonne(m_dossier.path());
+    mode(jeu, 0555);
+    QProcess p;
+    lance(p, { QStringLiteral("choose"), jeu, config });
+    ASSERT_TRUE(p.waitForFinished(kPatienceMs));
+    const QString copie = QDir(config).filePath(QStringLiteral("Colorquest.ini"));
+    EXPECT_EQ(QString::fromLocal8Bit(p.readAllStandardOutput()), pres + u'\n' + copie + u'\n');
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    mode(jeu, 0755);
+
+    cq::IniFile ini;
+    ASSERT_TRUE(ini.load(copie));
+    EXPECT_EQ(ini.text(), cq::test::settingsOfGame(1).text());
+    ASSERT_TRUE(ini.load(pres));
+    EXPECT_EQ(ini.text(), m_premier);
+    EXPECT_EQ(QDir(jeu).entryList(QDir::Files), QStringList { QStringLiteral("Colorquest.ini") });
 }
 
 } // namespace

@@ -6,6 +6,14 @@
 //                                        the program in the middle of writing
 //   settingswriter loop PATH             saves the two games in turn until
 //                                        killed, a line on stdout after each
+// and under the folders' and files' modes, as an ordinary user even when
+// started by the super-user (whose writes pass every permission):
+//   settingswriter save PATH             saves the second game: exits 0 when
+//                                        saved, 2 with the reason on stderr
+//   settingswriter choose GAMEDIR USERDIR  prints the file read and the file
+//                                        written, then saves as above
+#include "online/fichiersmiseajour.h"
+#include "settings/fichierssettings.h"
 #include "settingsofgame.h"
 
 #include <QString>
@@ -13,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <grp.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -26,6 +36,28 @@ void limitFileSize(const char *bytes)
         std::perror("setrlimit");
         std::exit(1);
     }
+}
+
+// Nobody's user and group, which own the tests' folders when they run as root.
+constexpr uid_t kPersonne = 65534;
+
+void commeUtilisateurOrdinaire()
+{
+    if (::geteuid() != 0)
+        return;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kPersonne) != 0 || ::setuid(kPersonne) != 0) {
+        std::perror("dropping privileges");
+        std::exit(1);
+    }
+}
+
+int sauve(const QString &chemin)
+{
+    QString raison;
+    if (cq::remplaceFichier(chemin, QByteArray::fromStdString(cq::test::settingsOfGame(1).text()), &raison))
+        return 0;
+    std::fprintf(stderr, "%s\n", qPrintable(raison));
+    return 2;
 }
 
 } // namespace
@@ -43,6 +75,19 @@ int main(int argc, char **argv)
             std::signal(SIGXFSZ, SIG_IGN);
         limitFileSize(argv[3]);
         return cq::test::settingsOfGame(1).save(chemin) ? 0 : 2;
+    }
+    if (mode == "save") {
+        commeUtilisateurOrdinaire();
+        return sauve(chemin);
+    }
+    if (mode == "choose" && argc == 4) {
+        commeUtilisateurOrdinaire();
+        const cq::FichiersSysteme systeme;
+        const cq::FichiersSettings f = cq::choisitFichiersSettings(
+            systeme, chemin, QString::fromLocal8Bit(argv[3]), cq::EmplacementSettings::PresDeLExecutable);
+        std::printf("%s\n%s\n", qPrintable(f.lu), qPrintable(f.ecrit));
+        std::fflush(stdout);
+        return sauve(f.ecrit);
     }
     if (mode == "loop") {
         const cq::IniFile jeux[] = { cq::test::settingsOfGame(0), cq::test::settingsOfGame(1) };
