@@ -51,6 +51,9 @@ int main(int argc, char *argv[])
         break;
     }
     cq::SystemEnvironment env(ligne.serveur);
+    // One game per settings file: a second start brings the first one to the front.
+    if (const cq::Reservation r = env.reserveSettings(); r != cq::Reservation::Obtenue)
+        return r == cq::Reservation::AutreJeuAuPremierPlan ? 0 : 1;
     cq::TfrmMain frmMain(env);
     cq::fermeSurSignalDArret(frmMain);
     // Logging out: the session manager first asks for the game's data (and may

@@ -33,6 +33,13 @@ struct Ecran {
     double ratioPixels = 1.0;
 };
 
+// What a start finds on the settings file it would write.
+enum class Reservation {
+    Obtenue, // this game plays on it, alone
+    AutreJeuAuPremierPlan, // another game plays on it, and came to the front when asked
+    AutreJeuMuet, // another game holds it and did not answer
+};
+
 // Everything the window takes from outside: the program builds the real one,
 // tests build their own so that the real window runs fast and deterministically.
 class Environment
@@ -47,12 +54,22 @@ public:
     virtual QString dossierConfiguration() const = 0;
     // The settings files of this run: chosen at the first ask, from the
     // folders and what they hold then, and kept until the run ends, so that
-    // the file read and written is the same all along. The choice is
+    // the file read, locked and written is the same all along. The choice is
     // told on the player's terminal when it is not the plain one.
     const FichiersSettings &fichiersSettings();
     // A line for the player's terminal (standard error), about what went wrong
     // outside the game: files that cannot be written, where the settings are.
     virtual void journal(const QString &ligne) = 0;
+
+    // --- one game per settings file
+    // Makes this game the one that plays on the settings file it writes, until
+    // it gives it up or ends; when another already plays on it, that one is
+    // asked to come to the front.
+    virtual Reservation reserveSettings() = 0;
+    // Gives the file up once the game has written it for the last time.
+    virtual void libereSettings() = 0;
+    // A later start asked this game to come to the front.
+    void recoitAppels(std::function<void()> appel) { m_appel = std::move(appel); }
     virtual QDateTime maintenant() const = 0;
     virtual RandomSource &hasard() = 0;
     virtual SoundOutput &sons() = 0;
@@ -118,6 +135,12 @@ protected:
     // For a world that starts the game more than once (the tests' own): the
     // next ask chooses the settings files again, as a new run would.
     void redemarre() { m_fichiersSettings.reset(); }
+    // For the reservation: hands a later start's call to the game.
+    void appelle() const
+    {
+        if (const auto appel = m_appel)
+            appel();
+    }
     // For the channels: hands a completed load to the game.
     void termineReponse(TypeRequete type, const std::optional<QStringList> &lignes) const
     {
@@ -128,6 +151,7 @@ protected:
 
 private:
     FinReponse m_finReponse;
+    std::function<void()> m_appel;
     std::optional<FichiersSettings> m_fichiersSettings;
 };
 

@@ -38,12 +38,14 @@ TfrmMain::TfrmMain(Environment &env, QWidget *parent)
     m_env.recoitReponses([this](TypeRequete type, const std::optional<QStringList> &lignes) {
         WebBrowser1DownloadComplete(type, lignes);
     });
+    m_env.recoitAppels([this] { ramenePremierPlan(); });
     FormCreate();
 }
 
 TfrmMain::~TfrmMain()
 {
     m_env.recoitReponses({});
+    m_env.recoitAppels({});
 }
 
 void TfrmMain::creeControles()

@@ -61,11 +61,13 @@ public:
     void FormActivate();
     // False when the settings file could not be written (the terminal is told why).
     bool FormClose();
-    // The last write of the settings and the game, as the window goes.
+    // The last write of the settings and the game, as the window goes: the
+    // file is let go for the next start.
     void fermeture();
     // Tells the player, in the game's language, that the game was not kept.
     void signalePartiePerdue();
-
+    // Another start of the game asked for this window.
+    void ramenePremierPlan();
     // Stores the settings and the game as a close does, without closing: the
     // session asks for it before it ends, and may kill the game right after.
     // During a step, once the step is over.

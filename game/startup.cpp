@@ -143,6 +143,8 @@ void TfrmMain::fermeture()
         return;
     m_ferme = true;
     m_partiePerdue = !FormClose();
+    // Written for the last time: a start from now on plays on the file.
+    m_env.libereSettings();
 }
 
 void TfrmMain::signalePartiePerdue()
@@ -156,6 +158,19 @@ void TfrmMain::signalePartiePerdue()
     // The window goes once the player has read it.
     connect(boite, &QMessageBox::finished, this, &QWidget::close);
     boite->open();
+}
+
+void TfrmMain::ramenePremierPlan()
+{
+    // Once written for the last time, the window no longer plays on the file.
+    if (m_ferme)
+        return;
+    // A minimised window comes back as it was, maximised or not.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void TfrmMain::enregistreEtat()

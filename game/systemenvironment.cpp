@@ -2,6 +2,7 @@
 
 #include "assets/soundoutput.h"
 #include "game/buildconfig.h"
+#include "game/instanceunique.h"
 #include "game/randomsource.h"
 #include "online/fichiersmiseajour.h"
 #include "online/networkchannels.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -23,6 +25,15 @@
 namespace cq
 {
 
+namespace
+{
+
+    // How long a second start waits for the game on its settings file to
+    // answer: a game just started answers once its window is up.
+    constexpr std::chrono::seconds kPatienceAutreJeu(5);
+
+} // namespace
+
 SystemEnvironment::SystemEnvironment(const QUrl &serveur)
     : m_hasard(std::make_unique<ClockRandomSource>())
     , m_sons(std::make_unique<EmbeddedSoundOutput>())
@@ -31,6 +42,7 @@ SystemEnvironment::SystemEnvironment(const QUrl &serveur)
     , m_canaux(std::make_unique<NetworkChannels>(
           [this](
               TypeRequete type, const std::optional<QStringList> &lignes) { termineReponse(type, lignes); }))
+    , m_instance(std::make_unique<InstanceUnique>([this] { appelle(); }))
 {
 }
 
@@ -54,6 +66,34 @@ void SystemEnvironment::journal(const QString &ligne)
 {
     std::fprintf(stderr, "cqroyale: %s\n", qPrintable(ligne));
     std::fflush(stderr);
+}
+
+Reservation SystemEnvironment::reserveSettings()
+{
+    const QString chemin = QDir::toNativeSeparators(fichiersSettings().ecrit);
+    switch (m_instance->reserve(fichiersSettings().ecrit, kPatienceAutreJeu)) {
+    case InstanceUnique::Resultat::Obtenue:
+        // Playing all the same when no later start can find the game.
+        if (!m_instance->raison().isEmpty())
+            journal(m_instance->raison());
+        break;
+    case InstanceUnique::Resultat::AutreJeuAuPremierPlan:
+        journal(QStringLiteral("the game already runs on %1: its window comes to the front").arg(chemin));
+        return Reservation::AutreJeuAuPremierPlan;
+    case InstanceUnique::Resultat::AutreJeuMuet:
+        journal(m_instance->raison());
+        return Reservation::AutreJeuMuet;
+    case InstanceUnique::Resultat::SansVerrou:
+        // A game that cannot lock its file still plays: its save is whole anyway.
+        journal(m_instance->raison());
+        break;
+    }
+    return Reservation::Obtenue;
+}
+
+void SystemEnvironment::libereSettings()
+{
+    m_instance->libere();
 }
 
 QDateTime SystemEnvironment::maintenant() const

@@ -7,6 +7,7 @@
 namespace cq
 {
 
+class InstanceUnique;
 class NetworkChannels;
 
 class SystemEnvironment : public Environment
@@ -19,6 +20,8 @@ public:
     QString dossierSettings() const override;
     QString dossierConfiguration() const override;
     void journal(const QString &ligne) override;
+    Reservation reserveSettings() override;
+    void libereSettings() override;
     QDateTime maintenant() const override;
     RandomSource &hasard() override;
     SoundOutput &sons() override;
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<OperationsFichiers> m_fichiers;
     QUrl m_serveur;
     std::unique_ptr<NetworkChannels> m_canaux;
+    std::unique_ptr<InstanceUnique> m_instance;
 };
 
 } // namespace cq

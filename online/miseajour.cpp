@@ -47,6 +47,8 @@ void TfrmMain::ActionTelechargerExecute()
 
 void TfrmMain::enregistrePourMiseAJour()
 {
+    // The file is let go too: the new program would otherwise find this game
+    // on it, bring it to the front and leave.
     fermeture();
 }
 
@@ -54,6 +56,9 @@ void TfrmMain::reprendEnregistrement()
 {
     m_ferme = false;
     m_partiePerdue = false;
+    // Taken back at once: a start that came in between plays on too, as
+    // before the reservation existed.
+    m_env.reserveSettings();
 }
 
 } // namespace cq

@@ -80,9 +80,25 @@ public:
     QString dossierSettings() const override { return dossier.path(); }
     QString dossierConfiguration() const override { return dossier.filePath(QStringLiteral("config")); }
     void journal(const QString &ligne) override { lignesJournal.push_back(ligne); }
+    // No lock and no socket: the tests open many windows on one folder, one
+    // after the other. The reservation's own tests use the real thing.
+    Reservation reserveSettings() override
+    {
+        ++reservations;
+        settingsReserves = reservation == Reservation::Obtenue;
+        return reservation;
+    }
+    void libereSettings() override { settingsReserves = false; }
+    // Another start of the game knocks.
+    void secondDemarrage() { appelle(); }
     // The next window is a new start of the program: it chooses its settings
-    // files again.
-    using Environment::redemarre;
+    // files again, and holds the one it writes, as the program does before
+    // making its window.
+    void redemarre()
+    {
+        Environment::redemarre();
+        settingsReserves = true;
+    }
     QDateTime maintenant() const override { return horloge; }
     RandomSource &hasard() override { return random; }
     SoundOutput &sons() override { return sons_; }
@@ -136,6 +152,7 @@ public:
     bool demarreProgramme(const QString &chemin) override
     {
         programmesDemarres.push_back(chemin);
+        settingsReservesAuDemarrage.push_back(settingsReserves);
         return demarrageReussi;
     }
     OperationsFichiers &fichiers() override { return disque; }
@@ -184,8 +201,14 @@ public:
     // A download stalls after this long without a byte.
     std::chrono::milliseconds silenceTelechargement { 1500 };
     std::vector<QString> programmesDemarres;
+    // Whether this game still held its settings file as each one started.
+    std::vector<bool> settingsReservesAuDemarrage;
     // What the game told the player's terminal.
     std::vector<QString> lignesJournal;
+    Reservation reservation = Reservation::Obtenue;
+    int reservations = 0;
+    // Whether the game holds its settings file.
+    bool settingsReserves = true;
     bool demarrageReussi = true;
     FichiersScriptes disque;
     QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);

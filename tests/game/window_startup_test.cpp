@@ -77,4 +77,33 @@ TEST_F(StartupWindow, theFirstFrameShowsThePageShownFirstWholeAtItsLaidOutSize)
     }
 }
 
+// A second start of the game on the same settings file asks the window to
+// come back: out of the task bar, maximised again if it was, in front.
+TEST_F(StartupWindow, aSecondStartBringsTheWindowBackAsItWas)
+{
+    for (const bool maximisee : { false, true }) {
+        SCOPED_TRACE(maximisee);
+        ouvre();
+        if (maximisee)
+            w->showMaximized();
+        w->showMinimized();
+        ASSERT_TRUE(w->isMinimized());
+        env.secondDemarrage();
+        EXPECT_FALSE(w->isMinimized());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->isMaximized(), maximisee);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
+        // Closed, it has written the file for the last time and let it go:
+        // a later call brings nothing back.
+        EXPECT_TRUE(env.settingsReserves);
+        w->close();
+        EXPECT_FALSE(env.settingsReserves);
+        env.secondDemarrage();
+        EXPECT_FALSE(w->isVisible());
+        w.reset();
+    }
+    // No window left to call.
+    env.secondDemarrage();
+}
+
 } // namespace cq::test

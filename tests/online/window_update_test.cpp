@@ -127,10 +127,31 @@ TEST_F(UpdateWindow, AVerifiedDownloadReplacesTheGameStartsItAndClosesTheWindow)
     EXPECT_TRUE(QFileInfo(env.dossier.filePath(QStringLiteral("CQRoyale"))).isExecutable());
     ASSERT_EQ(env.programmesDemarres.size(), 1u);
     EXPECT_EQ(env.programmesDemarres.front(), env.dossier.filePath(QStringLiteral("CQRoyale")));
+    // Let go first: holding it, the game would only be brought to the front.
+    EXPECT_EQ(env.settingsReservesAuDemarrage, std::vector<bool> { false });
     EXPECT_FALSE(w->isVisible());
     // Written before the new program started: it finds the category.
     EXPECT_TRUE(litIni().contains("IndexJeu=3"));
     EXPECT_EQ(serveur.demandes, (QList<QByteArray> { kCheminExe, kCheminSig }));
+}
+
+// The new program finds the settings file free, or it would bring the old
+// game to the front and leave; when it cannot start, the game takes the file
+// back and plays on.
+TEST_F(UpdateWindow, TheNewProgramStartsOnASettingsFileTheGameLetGo)
+{
+    env.demarrageReussi = false;
+    TFormTele *d = ouvreDialogue();
+    ASSERT_TRUE(d);
+    telecharge(d);
+    messages();
+    EXPECT_EQ(env.settingsReservesAuDemarrage, std::vector<bool> { false });
+    EXPECT_TRUE(env.settingsReserves);
+    EXPECT_EQ(env.reservations, 1);
+    EXPECT_TRUE(w->isVisible());
+    // And its close writes and lets go as ever.
+    ferme();
+    EXPECT_FALSE(env.settingsReserves);
 }
 
 TEST_F(UpdateWindow, ADownloadThatFailsItsChecksLeavesTheGameUntouched)

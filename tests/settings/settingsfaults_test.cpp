@@ -116,6 +116,37 @@ TEST_F(SettingsFaultsTest, AKillAtAnyMomentLeavesOneWholeFile)
     }
 }
 
+// Two games closed at the same instant on one file: whichever wins, the file
+// is one of the two, whole.
+TEST_F(SettingsFaultsTest, TwoWritersAtOnceLeaveOneWholeFile)
+{
+    const std::string second = cq::test::settingsOfGame(1).text();
+    for (int essai = 0; essai < 3; ++essai) {
+        SCOPED_TRACE(essai);
+        QProcess a, b;
+        lance(a, { QStringLiteral("loop"), chemin() });
+        lance(b, { QStringLiteral("loop"), chemin() });
+        QByteArray luA, luB;
+        QElapsedTimer horloge;
+        horloge.start();
+        while ((luA.count('\n') < 2 || luB.count('\n') < 2) && horloge.elapsed() < kPatienceMs) {
+            a.waitForReadyRead(20);
+            b.waitForReadyRead(20);
+            luA += a.readAllStandardOutput();
+            luB += b.readAllStandardOutput();
+        }
+        ASSERT_GE(luA.count('\n'), 2);
+        ASSERT_GE(luB.count('\n'), 2);
+        QThread::msleep(unsigned(5 * essai));
+        ::kill(pid_t(a.processId()), SIGKILL);
+        ::kill(pid_t(b.processId()), SIGKILL);
+        ASSERT_TRUE(a.waitForFinished(kPatienceMs));
+        ASSERT_TRUE(b.waitForFinished(kPatienceMs));
+        const std::string texte = relu();
+        EXPECT_TRUE(texte == m_premier || texte == second) << texte.size() << " bytes";
+    }
+}
+
 // A file of mode 444 in a folder the player can write: read, but never
 // replaced, and the reason is there to tell.
 TEST_F(SettingsFaultsTest, AReadOnlyFileFailsTheSaveWithItsReasonAndStaysAsItWas)

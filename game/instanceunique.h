@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace cq
+{
+
+// One game per settings file. The first start on a file holds a lock file
+// beside it and listens on a local socket named after it; a later start finds
+// the lock held, asks the running game through the socket to come to the
+// front, and leaves. A lock left by a game that crashed names a process that
+// is gone: the next start takes it over.
+class InstanceUnique : public QObject
+{
+public:
+    enum class Resultat {
+        Obtenue, // this game now holds the file
+        AutreJeuAuPremierPlan, // another game holds it and answered
+        AutreJeuMuet, // another game holds it and did not answer in time
+        SansVerrou, // no lock can be made there: nothing holds the file
+    };
+
+    // appel: a later start asked this game to come to the front.
+    explicit InstanceUnique(std::function<void()> appel);
+    ~InstanceUnique() override;
+
+    // Tries the lock, and asks the game holding it, until one of them answers
+    // or the patience runs out: a game just started takes a moment before it
+    // answers, and one closing lets the lock go.
+    Resultat reserve(const QString &cheminSettings, std::chrono::milliseconds patience);
+    // Lets the lock and the socket go, for the next start.
+    void libere();
+    // Why the last reservation ended without the lock, for the terminal.
+    QString raison() const { return m_raison; }
+
+private:
+    void ecoute(const QString &nom);
+    void repond();
+
+    std::function<void()> m_appel;
+    std::unique_ptr<QLockFile> m_verrou;
+    QLocalServer *m_serveur = nullptr;
+    QString m_raison;
+};
+
+// The lock file of the settings file at that path, and the local socket's name,
+// the same for every start of the same user on the same file.
+QString cheminVerrou(const QString &cheminSettings);
+QString nomServeurLocal(const QString &cheminSettings);
+
+} // namespace cq

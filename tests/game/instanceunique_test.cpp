@@ -1,0 +1,165 @@
+// One game per settings file, between real processes: the lock beside the file
+// and the local socket that brings the running game to the front.
+#include "game/instanceunique.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+
+using Resultat = cq::InstanceUnique::Resultat;
+using namespace std::chrono_literals;
+
+constexpr int kPatienceMs = 10000;
+
+class InstanceUniqueTest : public testing::Test
+{
+protected:
+    QString chemin() const { return m_dossier.filePath(QStringLiteral("Colorquest.ini")); }
+    QString verrou() const { return cq::cheminVerrou(chemin()); }
+
+    // A start of the game in a process of its own.
+    std::unique_ptr<QProcess> demarre(const QString &fichier, int patienceMs = 5000)
+    {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral(CQ_INSTANCE_HOLDER), { fichier, QString::number(patienceMs) });
+        EXPECT_TRUE(p->waitForStarted());
+        return p;
+    }
+    std::unique_ptr<QProcess> demarre() { return demarre(chemin()); }
+    // Its next line: how the start went, or a call it answered.
+    static QByteArray ligne(QProcess &p)
+    {
+        QElapsedTimer horloge;
+        horloge.start();
+        while (!p.canReadLine() && horloge.elapsed() < kPatienceMs)
+            if (!p.waitForReadyRead(100) && p.state() == QProcess::NotRunning)
+                break;
+        return p.readLine().trimmed();
+    }
+    static void arrete(QProcess &p)
+    {
+        p.kill();
+        p.waitForFinished(kPatienceMs);
+    }
+
+    QTemporaryDir m_dossier;
+};
+
+TEST_F(InstanceUniqueTest, ASecondStartOnTheSameFileCallsTheFirstAndLeaves)
+{
+    auto premier = demarre();
+    ASSERT_EQ(ligne(*premier), "held");
+    EXPECT_TRUE(QFileInfo::exists(verrou()));
+    for (int essai = 0; essai < 2; ++essai) {
+        SCOPED_TRACE(essai);
+        auto second = demarre();
+        ASSERT_TRUE(second->waitForFinished(kPatienceMs));
+        EXPECT_EQ(second->readAllStandardOutput(), "front\n");
+        EXPECT_EQ(second->exitCode(), 0);
+        EXPECT_EQ(ligne(*premier), "called");
+    }
+    // By another path to the same file, it is the same game.
+    cq::InstanceUnique ici([] {});
+    EXPECT_EQ(ici.reserve(m_dossier.path() + QStringLiteral("/./Colorquest.ini"), 5s),
+        Resultat::AutreJeuAuPremierPlan);
+    EXPECT_EQ(ligne(*premier), "called");
+    arrete(*premier);
+}
+
+// A game killed, or crashed, leaves its lock and its socket behind.
+TEST_F(InstanceUniqueTest, ALockLeftByAGameThatCrashedIsTakenOver)
+{
+    auto premier = demarre();
+    ASSERT_EQ(ligne(*premier), "held");
+    arrete(*premier);
+    ASSERT_TRUE(QFileInfo::exists(verrou()));
+
+    QElapsedTimer horloge;
+    horloge.start();
+    auto suivant = demarre();
+    EXPECT_EQ(ligne(*suivant), "held");
+    EXPECT_LT(horloge.elapsed(), 3000);
+    auto troisieme = demarre();
+    ASSERT_TRUE(troisieme->waitForFinished(kPatienceMs));
+    EXPECT_EQ(troisieme->readAllStandardOutput(), "front\n");
+    EXPECT_EQ(ligne(*suivant), "called");
+    arrete(*suivant);
+}
+
+TEST_F(InstanceUniqueTest, AGameThatLetsTheFileGoLeavesItToTheNextStart)
+{
+    cq::InstanceUnique ici([] {});
+    ASSERT_EQ(ici.reserve(chemin(), 1s), Resultat::Obtenue);
+    ici.libere();
+    EXPECT_FALSE(QFileInfo::exists(verrou()));
+
+    auto suivant = demarre();
+    EXPECT_EQ(ligne(*suivant), "held");
+    EXPECT_EQ(ici.reserve(chemin(), 5s), Resultat::AutreJeuAuPremierPlan);
+    EXPECT_EQ(ligne(*suivant), "called");
+    arrete(*suivant);
+}
+
+// A game that hangs holds the file: a later start says so after its patience,
+// rather than waiting for ever or starting a second game on the file.
+TEST_F(InstanceUniqueTest, AGameThatDoesNotAnswerIsToldAfterThePatience)
+{
+    auto premier = demarre();
+    ASSERT_EQ(ligne(*premier), "held");
+    ::kill(pid_t(premier->processId()), SIGSTOP);
+    cq::InstanceUnique ici([] {});
+    QElapsedTimer horloge;
+    horloge.start();
+    EXPECT_EQ(ici.reserve(chemin(), 500ms), Resultat::AutreJeuMuet);
+    EXPECT_LT(horloge.elapsed(), 3000);
+    EXPECT_TRUE(ici.raison().contains(QString::number(premier->processId()))) << ici.raison().toStdString();
+    ::kill(pid_t(premier->processId()), SIGCONT);
+    arrete(*premier);
+}
+
+TEST_F(InstanceUniqueTest, TwoStartsAtTheSameInstantMakeOneGame)
+{
+    for (int essai = 0; essai < 3; ++essai) {
+        SCOPED_TRACE(essai);
+        auto a = demarre();
+        auto b = demarre();
+        const QByteArray la = ligne(*a), lb = ligne(*b);
+        ASSERT_TRUE((la == "held" && lb == "front") || (la == "front" && lb == "held"))
+            << la.constData() << " " << lb.constData();
+        QProcess &tenant = la == "held" ? *a : *b;
+        QProcess &parti = la == "held" ? *b : *a;
+        ASSERT_TRUE(parti.waitForFinished(kPatienceMs));
+        EXPECT_EQ(parti.exitCode(), 0);
+        EXPECT_EQ(ligne(tenant), "called");
+        arrete(tenant);
+    }
+}
+
+TEST_F(InstanceUniqueTest, EachSettingsFileHasItsOwnGame)
+{
+    const QString autre = m_dossier.filePath(QStringLiteral("autre/Colorquest.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(autre).absolutePath()));
+    EXPECT_NE(cq::nomServeurLocal(chemin()), cq::nomServeurLocal(autre));
+    auto a = demarre();
+    auto b = demarre(autre);
+    EXPECT_EQ(ligne(*a), "held");
+    EXPECT_EQ(ligne(*b), "held");
+    arrete(*a);
+    arrete(*b);
+
+    // Where no lock can be made, nothing holds the file: the game plays.
+    cq::InstanceUnique ici([] {});
+    EXPECT_EQ(
+        ici.reserve(m_dossier.filePath(QStringLiteral("absent/Colorquest.ini")), 1s), Resultat::SansVerrou);
+    EXPECT_FALSE(ici.raison().isEmpty());
+}
+
+} // namespace
