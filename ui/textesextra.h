@@ -13,7 +13,8 @@ struct TextesExtra {
     const char *categorie, *options, *parties, *gagnees, *meilleurTemps, *meilleursEssais, *moyenneEssais;
     const char *sansTrous, *sansDoublons, *assistees, *aucuneOption;
     const char *graphique, *essais, *aucunePartie, *fermer;
-    // Said at close when the settings file could not be written; %1 is its path.
+    // Said at close when the settings file could not be written; %1 is its path,
+    // on a line of its own so that a long one wraps apart from the words.
     const char *partieNonEnregistree;
 };
 

@@ -393,7 +393,8 @@ TEST_F(SessionWindow, aCloseThatCannotWriteItsSettingsSaysSoBeforeTheWindowGoes)
         w.reset();
     }
     EXPECT_EQ(QString::fromUtf8(textesExtra(2)->partieNonEnregistree).arg(chemin),
-        QStringLiteral("The game and the settings could not be saved: %1 cannot be written.").arg(chemin));
+        QStringLiteral("The game and the settings could not be saved. This file cannot be written:\n%1")
+            .arg(chemin));
 
     // Saved: nothing to say.
     env.disque.ecrituresRefusees.clear();
