@@ -30,15 +30,10 @@ QIcon iconeDuJeu()
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(cq::kApplicationTitle));
-    QApplication::setApplicationVersion(QString::fromLatin1(cq::kVersion));
-    // Lets the desktop match the window with the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(CQ_APP_ID));
-    QApplication::setWindowIcon(iconeDuJeu());
-    // Read after the application object, which takes Qt's own options (-platform...) out.
-    const cq::LigneCommande ligne
-        = cq::litLigneCommande(QApplication::arguments(), QString::fromUtf8(cq::kServeurParDefaut));
+    // Read before the application object, which needs a display: what only
+    // prints and exits answers in a terminal without one.
+    const cq::LigneCommande ligne = cq::litLigneCommande(
+        cq::argumentsDuProgramme(argc, argv), QString::fromUtf8(cq::kServeurParDefaut));
     switch (ligne.action) {
     case cq::LigneCommande::Action::Aide:
     case cq::LigneCommande::Action::Version:
@@ -50,6 +45,12 @@ int main(int argc, char *argv[])
     case cq::LigneCommande::Action::Jouer:
         break;
     }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(cq::kApplicationTitle));
+    QApplication::setApplicationVersion(QString::fromLatin1(cq::kVersion));
+    // Lets the desktop match the window with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CQ_APP_ID));
+    QApplication::setWindowIcon(iconeDuJeu());
     cq::SystemEnvironment env(ligne.serveur);
     // One game per settings file: a second start brings the first one to the front.
     if (const cq::Reservation r = env.reserveSettings(); r != cq::Reservation::Obtenue)

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace cq
 {
@@ -19,6 +20,65 @@ namespace
             QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(programme, message) };
     }
 
+    // Qt's own options, which its application object takes out of the
+    // arguments (those of its core, gui and widgets libraries and of its X11
+    // platform), with one dash or two: an option with a value takes the next
+    // argument, and the last three also come as "-style=NAME".
+    struct OptionQt {
+        const char *nom;
+        bool valeur;
+        bool egal;
+    };
+    constexpr OptionQt kOptionsQt[] = {
+        { "platform", true, false },
+        { "platformpluginpath", true, false },
+        { "platformtheme", true, false },
+        { "plugin", true, false },
+        { "qwindowgeometry", true, false },
+        { "geometry", true, false },
+        { "qwindowtitle", true, false },
+        { "title", true, false },
+        { "qwindowicon", true, false },
+        { "icon", true, false },
+        { "session", true, false },
+        { "display", true, false },
+        { "name", true, false },
+        { "visual", true, false },
+        { "reverse", false, false },
+        { "testability", false, false },
+        { "widgetcount", false, false },
+        { "qdevel", false, false },
+        { "qdebug", false, false },
+        { "nograb", false, false },
+        { "dograb", false, false },
+        { "style", true, true },
+        { "stylesheet", true, true },
+        { "qmljsdebugger", true, true },
+    };
+
+    // The arguments left once Qt has taken its own.
+    QStringList sansOptionsDeQt(const QStringList &arguments)
+    {
+        QStringList restants;
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const QString &argument = arguments.at(i);
+            const QStringView nom = QStringView(argument).mid(argument.startsWith(u"--") ? 2 : 1);
+            const auto option
+                = std::find_if(std::begin(kOptionsQt), std::end(kOptionsQt), [nom](const OptionQt &o) {
+                      const QLatin1String nomQt(o.nom);
+                      return nom == nomQt
+                          || (o.egal && nom.startsWith(nomQt) && nom.mid(nomQt.size()).startsWith(u'='));
+                  });
+            if (i == 0 || !argument.startsWith(u'-') || option == std::end(kOptionsQt)) {
+                restants.append(argument);
+                continue;
+            }
+            if (option->valeur && !nom.contains(u'='))
+                ++i;
+        }
+        return restants;
+    }
+
     QString serveurMalForme(const QString &texte)
     {
         return QStringLiteral("--server needs an http or https address such as http://127.0.0.1:8642, "
@@ -27,6 +87,14 @@ namespace
     }
 
 } // namespace
+
+QStringList argumentsDuProgramme(int argc, const char *const argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
 
 std::optional<QUrl> adresseDeBase(const QString &texte)
 {
@@ -42,8 +110,9 @@ std::optional<QUrl> adresseDeBase(const QString &texte)
     return url;
 }
 
-LigneCommande litLigneCommande(const QStringList &arguments, const QString &serveurParDefaut)
+LigneCommande litLigneCommande(const QStringList &tous, const QString &serveurParDefaut)
 {
+    const QStringList arguments = sansOptionsDeQt(tous);
     const QString programme
         = arguments.isEmpty() ? QStringLiteral("CQRoyale") : QFileInfo(arguments.first()).fileName();
     QCommandLineParser parser;
@@ -62,8 +131,12 @@ LigneCommande litLigneCommande(const QStringList &arguments, const QString &serv
     if (!parser.positionalArguments().isEmpty())
         return refus(
             programme, QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
-    if (parser.isSet(aide))
-        return { LigneCommande::Action::Aide, {}, parser.helpText() };
+    if (parser.isSet(aide)) {
+        // Without an application object Qt cannot name the program itself.
+        const QString usage = QStringLiteral("Usage: %1 [options]\n")
+                                  .arg(arguments.isEmpty() ? programme : arguments.first());
+        return { LigneCommande::Action::Aide, {}, usage + parser.helpText().section(u'\n', 1) };
+    }
     if (parser.isSet(version))
         return { LigneCommande::Action::Version, {},
             QStringLiteral("%1 %2\n").arg(QLatin1String(kApplicationTitle), QLatin1String(kVersion)) };

@@ -22,9 +22,15 @@ struct LigneCommande {
 // The exit code of a command line the game refuses.
 inline constexpr int kSortieLigneCommandeRefusee = 2;
 
-// Reads the arguments (the program's name first): "--help", "--version" and
-// "--server URL"; without "--server" the server is serveurParDefaut.
+// Reads the arguments as the program received them (its name first), before
+// any application object exists: "--help", "--version" and "--server URL";
+// without "--server" the server is serveurParDefaut. Qt's own options
+// ("-platform NAME", "-style NAME", "-reverse"...) are passed over: the
+// application object takes them when the game plays.
 LigneCommande litLigneCommande(const QStringList &arguments, const QString &serveurParDefaut);
+
+// The arguments as the system handed them, decoded as Qt decodes them.
+QStringList argumentsDuProgramme(int argc, const char *const argv[]);
 
 // A server's base address from its text: http or https, a host, an optional
 // port and path prefix, no query or fragment. Trailing slashes are dropped so

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -85,6 +86,41 @@ TEST(LigneCommande, HelpAndVersionWinOverPlaying)
     EXPECT_TRUE(aide.texte.contains(u"--version")) << aide.texte.toStdString();
 }
 
+// The command line is read before Qt's application object, which takes its own
+// options out only when it is made: they are passed over, their values too.
+TEST(LigneCommande, PassesOverQtsOwnOptionsAndTheirValues)
+{
+    struct Cas {
+        QStringList arguments;
+        Action action;
+        const char *serveur;
+    };
+    const Cas cas[] = {
+        { { "-platform", "offscreen", "--version" }, Action::Version, "" },
+        { { "--platform", "offscreen", "-reverse", "--help" }, Action::Aide, "" },
+        { { "-style=fusion", "-stylesheet", "jeu.qss", "--server", "http://a.example" }, Action::Jouer,
+            "http://a.example" },
+        { { "-display", ":1", "-name", "cq", "-qwindowtitle", "Partie", "-session", "1234" }, Action::Jouer,
+            "http://127.0.0.1:8642" },
+        // A value is Qt's even when it looks like one of ours.
+        { { "-title", "--bogus" }, Action::Jouer, "http://127.0.0.1:8642" },
+        // Qt takes no "-platform=NAME": neither do we.
+        { { "-platform=offscreen" }, Action::Erreur, "" },
+        { { "-platforms", "offscreen" }, Action::Erreur, "" },
+    };
+    for (const Cas &c : cas) {
+        const cq::LigneCommande ligne = lit(c.arguments);
+        EXPECT_EQ(ligne.action, c.action) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(ligne.serveur.toString().toStdString(), c.serveur) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST(LigneCommande, TheHelpNamesTheProgramAsItWasStarted)
+{
+    EXPECT_TRUE(lit({ "--help" }).texte.startsWith(u"Usage: /usr/games/CQRoyale [options]\n"))
+        << lit({ "--help" }).texte.toStdString();
+}
+
 TEST(LigneCommande, TheBuildsDefaultServerIsAWellFormedAddress)
 {
     EXPECT_TRUE(cq::adresseDeBase(QString::fromUtf8(cq::kServeurParDefaut)).has_value())
@@ -104,9 +140,11 @@ struct Sortie {
     QString out, err;
 };
 
-Sortie lance(const QStringList &arguments)
+Sortie lance(
+    const QStringList &arguments, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess jeu;
+    jeu.setProcessEnvironment(env);
     jeu.start(QStringLiteral(CQ_GAME_EXE), arguments);
     if (!jeu.waitForFinished(30000)) {
         jeu.kill();
@@ -142,6 +180,42 @@ TEST(GameProgram, RefusesABadCommandLineWithExitCodeTwoAndAMessage)
     }
 }
 
+// A terminal without a display: no X11 or Wayland server named, and Qt's
+// platform left to its default or set to X11.
+QProcessEnvironment sansAffichage(const std::optional<QString> &plateforme)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (plateforme)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), *plateforme);
+    return env;
+}
+
+// Making the window's application object aborts without a display: what only
+// prints and exits never makes it.
+TEST(GameProgram, AnswersHelpVersionAndRefusalsWithoutADisplay)
+{
+    for (const auto &plateforme : { std::optional<QString>(), std::optional(QStringLiteral("xcb")) }) {
+        SCOPED_TRACE(plateforme.value_or(QStringLiteral("<unset>")).toStdString());
+        const QProcessEnvironment env = sansAffichage(plateforme);
+        const Sortie version = lance({ QStringLiteral("--version") }, env);
+        EXPECT_EQ(version.code, 0) << version.err.toStdString();
+        EXPECT_EQ(version.out, u"Colorquest Royale 1.1\n");
+        const Sortie qtEtVersion
+            = lance({ QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version") }, env);
+        EXPECT_EQ(qtEtVersion.code, 0) << qtEtVersion.err.toStdString();
+        EXPECT_EQ(qtEtVersion.out, u"Colorquest Royale 1.1\n");
+        const Sortie aide = lance({ QStringLiteral("--help") }, env);
+        EXPECT_EQ(aide.code, 0) << aide.err.toStdString();
+        EXPECT_TRUE(aide.out.contains(u"--server <URL>")) << aide.out.toStdString();
+        const Sortie refus = lance({ QStringLiteral("--bogus") }, env);
+        EXPECT_EQ(refus.code, 2) << refus.err.toStdString();
+        EXPECT_TRUE(refus.err.contains(u"CQRoyale: Unknown option 'bogus'.")) << refus.err.toStdString();
+    }
+}
+
 // Whether the process has its own handler for the signal yet (Linux).
 bool attrapeLeSignal(qint64 pid, int signal)
 {
@@ -155,30 +229,58 @@ bool attrapeLeSignal(qint64 pid, int signal)
     return false;
 }
 
+// The game copied into a folder of its own, so that its settings land there.
+struct JeuCopie {
+    JeuCopie() { EXPECT_TRUE(QFile::copy(QStringLiteral(CQ_GAME_EXE), chemin)); }
+    QTemporaryDir dossier, config;
+    const QString chemin = dossier.filePath(QStringLiteral("CQRoyale"));
+};
+
+// Started, and once it watches SIGTERM (its window is up), stopped by it.
+void joueEtArrete(
+    const QString &jeu, const QStringList &arguments, const QProcessEnvironment &env, int signal)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(jeu, arguments);
+    ASSERT_TRUE(p.waitForStarted());
+    for (int i = 0; i < 300 && !attrapeLeSignal(p.processId(), signal); ++i)
+        QThread::msleep(20);
+    ASSERT_TRUE(attrapeLeSignal(p.processId(), signal))
+        << "the game never watched signal " << signal << ": " << p.readAllStandardError().toStdString();
+    ::kill(pid_t(p.processId()), signal);
+    ASSERT_TRUE(p.waitForFinished(20000)) << signal;
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << signal;
+    EXPECT_EQ(p.exitCode(), 0) << signal;
+}
+
+// Qt's own options still reach Qt: told to draw offscreen, the game plays
+// without a display.
+TEST(GameProgram, PlaysWithQtsOwnOptionsWithoutADisplay)
+{
+    JeuCopie jeu;
+    QProcessEnvironment env = sansAffichage(QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), jeu.config.path());
+    joueEtArrete(jeu.chemin,
+        { QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"),
+            QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--server"),
+            QStringLiteral("http://127.0.0.1:1") },
+        env, SIGTERM);
+    EXPECT_TRUE(QFile::exists(jeu.dossier.filePath(QStringLiteral("Colorquest.ini"))));
+}
+
 // A session that ends sends SIGTERM, Ctrl+C in a terminal SIGINT, a terminal
 // that closes SIGHUP: each closes the window as the player would, so the
 // settings are written.
 TEST(GameProgram, ClosesItsWindowAndKeepsItsSettingsWhenStoppedBySignal)
 {
     for (const int signal : { SIGTERM, SIGINT, SIGHUP }) {
-        QTemporaryDir dossier, config;
-        const QString jeu = dossier.filePath(QStringLiteral("CQRoyale"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(CQ_GAME_EXE), jeu));
-        QProcess p;
+        JeuCopie jeu;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        p.setProcessEnvironment(env);
-        p.start(jeu, {});
-        ASSERT_TRUE(p.waitForStarted());
-        for (int i = 0; i < 300 && !attrapeLeSignal(p.processId(), signal); ++i)
-            QThread::msleep(20);
-        ASSERT_TRUE(attrapeLeSignal(p.processId(), signal)) << "the game never watched signal " << signal;
-        ::kill(pid_t(p.processId()), signal);
-        ASSERT_TRUE(p.waitForFinished(20000)) << signal;
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << signal;
-        EXPECT_EQ(p.exitCode(), 0) << signal;
-        EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("Colorquest.ini")))) << signal;
-        EXPECT_EQ(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {});
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), jeu.config.path());
+        joueEtArrete(jeu.chemin, {}, env, signal);
+        EXPECT_TRUE(QFile::exists(jeu.dossier.filePath(QStringLiteral("Colorquest.ini")))) << signal;
+        EXPECT_EQ(QDir(jeu.config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {});
     }
 }
 
