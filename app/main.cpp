@@ -1,3 +1,4 @@
+#include "app/miseajour.h"
 #include "app/stopsignals.h"
 #include "game/buildconfig.h"
 #include "game/commandline.h"
@@ -42,6 +43,8 @@ int main(int argc, char *argv[])
     case cq::LigneCommande::Action::Erreur:
         std::fputs(qPrintable(ligne.texte), stderr);
         return cq::kSortieLigneCommandeRefusee;
+    case cq::LigneCommande::Action::AutoTest:
+        return cq::autoTest(argv[0]);
     case cq::LigneCommande::Action::Jouer:
         break;
     }
@@ -51,7 +54,7 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CQ_APP_ID));
     QApplication::setWindowIcon(iconeDuJeu());
-    cq::SystemEnvironment env(ligne.serveur);
+    cq::SystemEnvironment env(ligne.serveur, ligne.apresMiseAJour);
     // One game per settings file: a second start brings the first one to the front.
     if (const cq::Reservation r = env.reserveSettings(); r != cq::Reservation::Obtenue)
         return r == cq::Reservation::AutreJeuAuPremierPlan ? 0 : 1;
@@ -65,6 +68,8 @@ int main(int argc, char *argv[])
     // Asked for by the start-up benchmark only (bench/startup_x.sh).
     if (const QByteArray rapport = qgetenv("CQ_FRAME_REPORT"); !rapport.isEmpty())
         frmMain.rapportePremieresImages(cq::FrameReport::standardError(rapport == "stop"));
+    if (ligne.apresMiseAJour)
+        cq::rapporteDemarrage(frmMain);
     frmMain.show();
     return app.exec();
 }

@@ -16,7 +16,7 @@ namespace
 
     LigneCommande refus(const QString &programme, const QString &message)
     {
-        return { LigneCommande::Action::Erreur, {},
+        return { LigneCommande::Action::Erreur, {}, false,
             QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(programme, message) };
     }
 
@@ -122,6 +122,13 @@ LigneCommande litLigneCommande(const QStringList &tous, const QString &serveurPa
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Displays this help."));
     parser.addOption(aide);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption autoTest(QString::fromLatin1(kOptionAutoTest).mid(2),
+        QStringLiteral("Checks that this build starts: loads its pictures and sounds without a window, "
+                       "then exits 0."));
+    parser.addOption(autoTest);
+    QCommandLineOption apresMiseAJour(QString::fromLatin1(kOptionApresMiseAJour).mid(2), QString());
+    apresMiseAJour.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(apresMiseAJour);
     parser.addOption(QCommandLineOption(kOptionServeur,
         QStringLiteral("The score server's address, to which the game adds /cqroyale/ (default %1).")
             .arg(serveurParDefaut),
@@ -135,16 +142,18 @@ LigneCommande litLigneCommande(const QStringList &tous, const QString &serveurPa
         // Without an application object Qt cannot name the program itself.
         const QString usage = QStringLiteral("Usage: %1 [options]\n")
                                   .arg(arguments.isEmpty() ? programme : arguments.first());
-        return { LigneCommande::Action::Aide, {}, usage + parser.helpText().section(u'\n', 1) };
+        return { LigneCommande::Action::Aide, {}, false, usage + parser.helpText().section(u'\n', 1) };
     }
     if (parser.isSet(version))
-        return { LigneCommande::Action::Version, {},
+        return { LigneCommande::Action::Version, {}, false,
             QStringLiteral("%1 %2\n").arg(QLatin1String(kApplicationTitle), QLatin1String(kVersion)) };
+    if (parser.isSet(autoTest))
+        return { LigneCommande::Action::AutoTest, {}, false, {} };
     const QString texte = parser.isSet(kOptionServeur) ? parser.value(kOptionServeur) : serveurParDefaut;
     const auto serveur = adresseDeBase(texte);
     if (!serveur)
         return refus(programme, serveurMalForme(texte));
-    return { LigneCommande::Action::Jouer, *serveur, {} };
+    return { LigneCommande::Action::Jouer, *serveur, parser.isSet(apresMiseAJour), {} };
 }
 
 } // namespace cq

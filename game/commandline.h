@@ -11,10 +11,13 @@ namespace cq
 // What the game's command line asks for. Every option has a default, so a
 // start without arguments plays exactly as before.
 struct LigneCommande {
-    enum class Action { Jouer, Aide, Version, Erreur };
+    // AutoTest: proves that this build starts (see kOptionAutoTest), and plays not.
+    enum class Action { Jouer, Aide, Version, AutoTest, Erreur };
     Action action = Action::Jouer;
     // The score server's base address; the game adds "/cqroyale/..." to it.
     QUrl serveur;
+    // Started by an older game's update (kOptionApresMiseAJour).
+    bool apresMiseAJour = false;
     // The help or version text for standard output, or the error for standard error.
     QString texte;
 };
@@ -22,8 +25,19 @@ struct LigneCommande {
 // The exit code of a command line the game refuses.
 inline constexpr int kSortieLigneCommandeRefusee = 2;
 
+// What an update asks of the new executable before it takes the game's
+// place: to load its platform offscreen, its pictures and its sounds, and
+// exit 0; no window, no network, no settings or records touched.
+inline constexpr char kOptionAutoTest[] = "--self-test";
+// Given by an update to the new game it starts: once its window is on
+// screen, it writes kRapportDemarrage on its standard output, and it leaves
+// the old executable to the old game, which waits for that line.
+inline constexpr char kOptionApresMiseAJour[] = "--after-update";
+inline constexpr char kRapportDemarrage[] = "cqroyale-started";
+
 // Reads the arguments as the program received them (its name first), before
-// any application object exists: "--help", "--version" and "--server URL";
+// any application object exists: "--help", "--version", "--server URL",
+// "--self-test" and "--after-update";
 // without "--server" the server is serveurParDefaut. Qt's own options
 // ("-platform NAME", "-style NAME", "-reverse"...) are passed over: the
 // application object takes them when the game plays.

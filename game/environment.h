@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -21,6 +22,7 @@ namespace cq
 {
 
 class OperationsFichiers;
+class ProgrammeLance;
 class RandomSource;
 class SoundOutput;
 class Transfert;
@@ -98,9 +100,17 @@ public:
 
     // The running program's own file.
     virtual QString cheminExecutable() const = 0;
-    // Starts a program, from its own folder, with the command line this one
-    // was given; it outlives this one. False when it could not be started.
-    virtual bool demarreProgramme(const QString &chemin) = 0;
+    // Starts a program with exactly these arguments and watches it (see
+    // ProgrammeLance): stopped once limite has passed, unless let go before.
+    virtual ProgrammeLance *lanceProgramme(const QString &chemin, const QStringList &arguments,
+        std::chrono::milliseconds limite, QObject *parent)
+        = 0;
+    // The arguments this program was started with, its own name apart: a new
+    // version of the game takes the same server.
+    virtual QStringList argumentsDuJeu() const = 0;
+    // Started by the update of an older game, which waits for this one's
+    // report and may still put itself back.
+    virtual bool apresMiseAJour() const = 0;
     // The deletions and renames of an update and of the clean-up at start-up.
     virtual OperationsFichiers &fichiers() = 0;
     // The user's locale: the separators of the numbers the download shows.

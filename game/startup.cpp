@@ -21,7 +21,10 @@ namespace cq
 
 void TfrmMain::FormCreate()
 {
-    supprimeAncienExecutable(m_env.fichiers(), m_env.cheminExecutable());
+    // Started by an update, the old executable is the older game's, which
+    // waits to learn that this one works and deletes it itself.
+    if (!m_env.apresMiseAJour())
+        supprimeAncienExecutable(m_env.fichiers(), m_env.cheminExecutable());
 
     IniFile ini;
     ini.load(m_env.fichiersSettings().lu);

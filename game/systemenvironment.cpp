@@ -2,10 +2,12 @@
 
 #include "assets/soundoutput.h"
 #include "game/buildconfig.h"
+#include "game/commandline.h"
 #include "game/instanceunique.h"
 #include "game/randomsource.h"
 #include "online/fichiersmiseajour.h"
 #include "online/networkchannels.h"
+#include "online/programmelance.h"
 #include "online/signaturemiseajour.h"
 #include "online/transfert.h"
 
@@ -16,7 +18,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QThread>
@@ -34,11 +35,12 @@ namespace
 
 } // namespace
 
-SystemEnvironment::SystemEnvironment(const QUrl &serveur)
+SystemEnvironment::SystemEnvironment(const QUrl &serveur, bool apresMiseAJour)
     : m_hasard(std::make_unique<ClockRandomSource>())
     , m_sons(std::make_unique<EmbeddedSoundOutput>())
     , m_fichiers(std::make_unique<FichiersSysteme>())
     , m_serveur(serveur)
+    , m_apresMiseAJour(apresMiseAJour)
     , m_canaux(std::make_unique<NetworkChannels>(
           [this](
               TypeRequete type, const std::optional<QStringList> &lignes) { termineReponse(type, lignes); }))
@@ -177,11 +179,23 @@ QString SystemEnvironment::cheminExecutable() const
     return QCoreApplication::applicationFilePath();
 }
 
-bool SystemEnvironment::demarreProgramme(const QString &chemin)
+ProgrammeLance *SystemEnvironment::lanceProgramme(
+    const QString &chemin, const QStringList &arguments, std::chrono::milliseconds limite, QObject *parent)
 {
-    // The same server as this run's, when it was given one.
-    return QProcess::startDetached(
-        chemin, QCoreApplication::arguments().mid(1), QFileInfo(chemin).absolutePath());
+    return new ProgrammeSysteme(chemin, arguments, limite, parent);
+}
+
+QStringList SystemEnvironment::argumentsDuJeu() const
+{
+    // The command line as Qt left it, its own options taken out.
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    arguments.removeAll(QString::fromLatin1(kOptionApresMiseAJour));
+    return arguments;
+}
+
+bool SystemEnvironment::apresMiseAJour() const
+{
+    return m_apresMiseAJour;
 }
 
 OperationsFichiers &SystemEnvironment::fichiers()

@@ -13,8 +13,9 @@ class NetworkChannels;
 class SystemEnvironment : public Environment
 {
 public:
-    // serveur: the score server's base address, from the command line.
-    explicit SystemEnvironment(const QUrl &serveur);
+    // serveur: the score server's base address, from the command line;
+    // apresMiseAJour: started by an older game's update.
+    explicit SystemEnvironment(const QUrl &serveur, bool apresMiseAJour = false);
     ~SystemEnvironment() override;
 
     QString dossierSettings() const override;
@@ -36,7 +37,10 @@ public:
     void envoie(const QUrl &adresse) override;
     void ouvreCanaux() override;
     QString cheminExecutable() const override;
-    bool demarreProgramme(const QString &chemin) override;
+    ProgrammeLance *lanceProgramme(const QString &chemin, const QStringList &arguments,
+        std::chrono::milliseconds limite, QObject *parent) override;
+    QStringList argumentsDuJeu() const override;
+    bool apresMiseAJour() const override;
     OperationsFichiers &fichiers() override;
     QLocale localeSysteme() const override;
     QByteArray clePubliqueMiseAJour() const override;
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<SoundOutput> m_sons;
     std::unique_ptr<OperationsFichiers> m_fichiers;
     QUrl m_serveur;
+    bool m_apresMiseAJour = false;
     std::unique_ptr<NetworkChannels> m_canaux;
     std::unique_ptr<InstanceUnique> m_instance;
 };

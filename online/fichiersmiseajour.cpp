@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace cq
 {
@@ -47,21 +50,30 @@ bool FichiersSysteme::renomme(const QString &ancien, const QString &nouveau)
     return QFile::rename(ancien, nouveau);
 }
 
-bool FichiersSysteme::rendExecutable(const QString &chemin)
+std::unique_ptr<QFile> FichiersSysteme::creeExclusif(const QString &chemin)
 {
-    QFileDevice::Permissions p = QFile::permissions(chemin);
-    p |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
-    if (p & QFileDevice::ReadGroup)
-        p |= QFileDevice::ExeGroup;
-    if (p & QFileDevice::ReadOther)
-        p |= QFileDevice::ExeOther;
-    return QFile::setPermissions(chemin, p);
+    auto fichier = std::make_unique<QFile>(chemin);
+    // The system makes the file only where no name exists, a link's included.
+    if (!fichier->open(
+            QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return nullptr;
+    return fichier;
 }
 
 bool FichiersSysteme::dossierInscriptible(const QString &dossier) const
 {
     QTemporaryFile essai(QDir(dossier).filePath(QStringLiteral("cq-essai-XXXXXX")));
     return essai.open();
+}
+
+bool FichiersSysteme::aLuiSeul(const QString &chemin) const
+{
+    const QFileInfo info(chemin);
+#ifdef Q_OS_UNIX
+    if (!info.exists() || info.ownerId() != uint(::geteuid()))
+        return false;
+#endif
+    return !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
 bool FichiersSysteme::ecritEntier(const QString &chemin, const QByteArray &contenu, QString &raison)
@@ -113,27 +125,46 @@ void supprimeAncienExecutable(OperationsFichiers &fichiers, const QString &execu
         fichiers.supprime(ancien);
 }
 
-Remplacement remplaceExecutable(OperationsFichiers &fichiers, const QString &dossier,
-    const QString &telecharge, const QString &executable)
+Echange remplaceExecutable(OperationsFichiers &fichiers, const QString &dossier, const QString &telecharge,
+    const QString &executable)
 {
     const QString ancien = libereNom(fichiers, dossier, FichierMiseAJour::Ancien, executable);
-    if (ancien.isEmpty())
-        return Remplacement::NomIndisponible;
     Remplacement resultat = Remplacement::Fait;
-    if (!fichiers.renomme(executable, ancien))
+    if (ancien.isEmpty())
+        resultat = Remplacement::NomIndisponible;
+    else if (!fichiers.renomme(executable, ancien))
         resultat = Remplacement::RenommageEchoue;
     else if (!fichiers.renomme(telecharge, cheminFichier(dossier, FichierMiseAJour::Executable)))
         resultat = fichiers.renomme(ancien, executable) ? Remplacement::RenommageEchoue
                                                         : Remplacement::OriginalDeplace;
-    // The old program still runs: where the system keeps a running file, it
-    // survives and start-up deletes it next time. Left at the old name after
-    // a failed move back, it is the only program the player has.
-    for (int i = 0; i < kSuppressions; ++i) {
-        fichiers.supprime(telecharge);
-        if (resultat != Remplacement::OriginalDeplace)
-            fichiers.supprime(ancien);
+    if (resultat != Remplacement::Fait)
+        supprimeAvecInsistance(fichiers, telecharge);
+    return { resultat, resultat == Remplacement::Fait ? ancien : QString() };
+}
+
+bool remetAncien(
+    OperationsFichiers &fichiers, const QString &dossier, const QString &ancien, const QString &executable)
+{
+    // The new program steps aside under a free name rather than being deleted
+    // first: when the old one cannot come back, the new one returns.
+    const QString ecarte = libereNom(fichiers, dossier, FichierMiseAJour::Telecharge, ancien);
+    if (ecarte.isEmpty() || !fichiers.renomme(executable, ecarte))
+        return false;
+    if (!fichiers.renomme(ancien, executable)) {
+        fichiers.renomme(ecarte, executable);
+        return false;
     }
-    return resultat;
+    supprimeAvecInsistance(fichiers, ecarte);
+    return true;
+}
+
+bool supprimeAvecInsistance(OperationsFichiers &fichiers, const QString &chemin)
+{
+    for (int i = 0; i < kSuppressions; ++i) {
+        if (fichiers.supprime(chemin))
+            return true;
+    }
+    return false;
 }
 
 } // namespace cq

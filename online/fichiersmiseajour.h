@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <memory>
 
 namespace cq
 {
@@ -18,11 +20,18 @@ public:
     virtual bool supprime(const QString &chemin) = 0;
     // Refused when a file already has the new name.
     virtual bool renomme(const QString &ancien, const QString &nouveau) = 0;
-    // Execute permission wherever the file may be read.
-    virtual bool rendExecutable(const QString &chemin) = 0;
+    // A new file, readable and writable by this program's user alone, open
+    // for writing. It is made only where nothing has the name, not even a
+    // link, so that nothing planted there is ever written through. None when
+    // it cannot be made.
+    virtual std::unique_ptr<QFile> creeExclusif(const QString &chemin) = 0;
     // Whether files can be made in the folder: a real file tells, not the
     // permission bits.
     virtual bool dossierInscriptible(const QString &dossier) const = 0;
+    // Whether the file or folder belongs to this program's user and neither
+    // its group nor others may write to it: no one else could change the game
+    // under an update.
+    virtual bool aLuiSeul(const QString &chemin) const = 0;
     // The file holds exactly this text afterwards, or, when that fails, the
     // text it held before: never a part of either. On failure raison holds
     // the system's reason.
@@ -35,8 +44,9 @@ public:
     bool existe(const QString &chemin) const override;
     bool supprime(const QString &chemin) override;
     bool renomme(const QString &ancien, const QString &nouveau) override;
-    bool rendExecutable(const QString &chemin) override;
+    std::unique_ptr<QFile> creeExclusif(const QString &chemin) override;
     bool dossierInscriptible(const QString &dossier) const override;
+    bool aLuiSeul(const QString &chemin) const override;
     bool ecritEntier(const QString &chemin, const QByteArray &contenu, QString &raison) override;
 };
 
@@ -59,17 +69,32 @@ QString libereNom(OperationsFichiers &fichiers, const QString &dossier, FichierM
 void supprimeAncienExecutable(OperationsFichiers &fichiers, const QString &executable);
 
 enum class Remplacement {
-    Fait, // the new program has the game's name, the old one is gone or at the old name
+    Fait, // the new program has the game's name, the old one the old name
     NomIndisponible, // no old name could be freed: nothing was moved
     RenommageEchoue, // a move failed: the running game is back at its own name
     OriginalDeplace, // a move failed and the running game could not be put back
 };
+struct Echange {
+    Remplacement resultat;
+    // Where the running game went: the name it takes back if the new one
+    // does not start, deleted once it has.
+    QString ancien;
+};
 
 // Moves the running executable to the old name and the verified download to
 // the game's name. When the second move fails the first is undone, so that a
-// working executable always keeps its place. Then the download's name and the
-// old one are cleared.
-Remplacement remplaceExecutable(OperationsFichiers &fichiers, const QString &dossier,
-    const QString &telecharge, const QString &executable);
+// working executable always keeps its place, and the download is deleted.
+Echange remplaceExecutable(OperationsFichiers &fichiers, const QString &dossier, const QString &telecharge,
+    const QString &executable);
+
+// Undoes a replacement: the new program leaves the game's name and is
+// deleted, and the old one takes its name back. False when the old one
+// could not be put back (the new one then keeps the name).
+bool remetAncien(
+    OperationsFichiers &fichiers, const QString &dossier, const QString &ancien, const QString &executable);
+
+// Deletes a file, trying again a few times: a file just closed, or a program
+// just ended, may still be held a moment. False when it stays.
+bool supprimeAvecInsistance(OperationsFichiers &fichiers, const QString &chemin);
 
 } // namespace cq

@@ -1,15 +1,21 @@
 #include "online/formtele.h"
 
+#include "game/commandline.h"
 #include "game/environment.h"
 #include "game/frmmain.h"
 #include "game/version.h"
 #include "online/fichiersmiseajour.h"
+#include "online/programmelance.h"
 #include "online/progressiontele.h"
+#include "online/receptionbornee.h"
 #include "online/signaturemiseajour.h"
 #include "online/textestele.h"
 #include "online/transfert.h"
+#include "settings/extrasettings.h"
+#include "settings/inifile.h"
 #include "ui/controls/control.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,6 +23,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace cq
 {
@@ -26,8 +33,6 @@ namespace
 
     const QColor kGris(98, 98, 98);
     constexpr int kPolice = 13;
-    // A signature file is a few lines: a longer answer is no signature.
-    constexpr qint64 kTailleSignatureMax = 4096;
 
     constexpr int kAnglais = 2;
 
@@ -57,8 +62,17 @@ TFormTele::TFormTele(TfrmMain &fenetre)
 
 TFormTele::~TFormTele()
 {
-    // The transfer writes into this dialog's file: it goes first.
+    // The transfer writes into this dialog's file: it goes first, then
+    // whatever it left.
     delete m_transfert;
+    supprimeTelechargement();
+    // Closed while the new game had yet to report: the old one takes its
+    // place back, as when the new one fails.
+    if (m_programme) {
+        m_programme->arrete();
+        if (!m_ancien.isEmpty())
+            remetAncien(m_env.fichiers(), Rep, m_ancien, m_env.cheminExecutable());
+    }
 }
 
 void TFormTele::creeControles()
@@ -97,7 +111,9 @@ void TFormTele::creeControles()
 
 void TFormTele::FormShow()
 {
-    setWindowTitle(QString::fromUtf8(m_t->telechargement) + m_fenetre.NewVersion);
+    // The version reply is anybody's text: the title names a version only
+    // once its signed statement holds.
+    setWindowTitle(QString::fromUtf8(m_t->telechargement));
     FinTelechargement();
     StatusBar->clear();
 }
@@ -128,19 +144,17 @@ void TFormTele::demarre()
     BtnTele->setText(QString::fromUtf8(m_t->annuler));
     StatusBar->setText(QString::fromUtf8(m_t->enCours));
     Stop = false;
+    m_refuse = false;
     TaillePrevue = -1;
     TailleTele = 0;
-    const QString nom
-        = libereNom(m_env.fichiers(), Rep, FichierMiseAJour::Telecharge, m_env.cheminExecutable());
-    m_fichier.setFileName(nom);
-    if (nom.isEmpty() || !m_fichier.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return echoue(false);
-    const QUrl adresse(
-        m_env.adresseServeur().toString() + QStringLiteral("/cqroyale/telechargement/CQRoyale.exe"));
-    m_transfert = m_env.telecharge(adresse, m_fichier, this);
-    connect(m_transfert, &Transfert::debut, this, &TFormTele::IdHTTP1WorkBegin);
-    connect(m_transfert, &Transfert::progression, this, &TFormTele::IdHTTP1Work);
-    connect(m_transfert, &Transfert::termine, this, &TFormTele::IdHTTP1WorkEnd);
+    m_declaration.reset();
+    m_tamponDeclaration.close();
+    m_texteDeclaration.clear();
+    m_tamponDeclaration.setBuffer(&m_texteDeclaration);
+    m_tamponDeclaration.open(QIODevice::WriteOnly);
+    m_reception = std::make_unique<ReceptionBornee>(m_tamponDeclaration, kTailleDeclarationMax);
+    m_transfert = m_env.telecharge(adresse("CQRoyale.exe.sig"), *m_reception, this);
+    connect(m_transfert, &Transfert::termine, this, &TFormTele::finDeclaration);
 }
 
 void TFormTele::annule()
@@ -153,10 +167,56 @@ void TFormTele::annule()
     // At once rather than at the next piece: a server that stalls sends none.
     if (m_transfert)
         m_transfert->arrete();
+    if (m_programme) {
+        m_programme->arrete();
+        m_programme->deleteLater();
+        m_programme = nullptr;
+    }
+    supprimeTelechargement();
+}
+
+void TFormTele::finDeclaration(bool erreur)
+{
+    m_transfert->deleteLater();
+    if (Stop)
+        return;
+    if (erreur || m_reception->refusee())
+        return echoue(m_t->erreurTelechargement);
+    const auto declaration = litDeclaration(m_texteDeclaration, m_env.clePubliqueMiseAJour());
+    if (!declaration || refusDeclaration(*declaration, attentes()) != RefusMiseAJour::Aucun)
+        return echoue(m_t->erreurTelechargement);
+    retiensVersionVerifiee(declaration->version);
+    setWindowTitle(QString::fromUtf8(m_t->telechargement) + declaration->version);
+    m_declaration = declaration;
+    chargeExecutable();
+}
+
+void TFormTele::chargeExecutable()
+{
+    const QString nom
+        = libereNom(m_env.fichiers(), Rep, FichierMiseAJour::Telecharge, m_env.cheminExecutable());
+    m_fichier = nom.isEmpty() ? nullptr : m_env.fichiers().creeExclusif(nom);
+    if (!m_fichier)
+        return echoue(m_t->erreurTelechargement);
+    m_telecharge = nom;
+    // Hashed as it is written, and never a byte past the signed size.
+    m_reception = std::make_unique<ReceptionBornee>(*m_fichier, m_declaration->taille);
+    m_debit.emplace(m_env.maintenant());
+    m_transfert = m_env.telecharge(adresse("CQRoyale.exe"), *m_reception, this);
+    connect(m_transfert, &Transfert::debut, this, &TFormTele::IdHTTP1WorkBegin);
+    connect(m_transfert, &Transfert::progression, this, &TFormTele::IdHTTP1Work);
+    connect(m_transfert, &Transfert::termine, this, &TFormTele::IdHTTP1WorkEnd);
 }
 
 void TFormTele::IdHTTP1WorkBegin(qint64 taille)
 {
+    // A size announced other than the signed one ends the transfer at once;
+    // without one, the signed size is what is expected.
+    if (taille >= 0 && taille != m_declaration->taille) {
+        m_refuse = true;
+        return m_transfert->arrete();
+    }
+    taille = m_declaration->taille;
     ProgressBar->setRange(0, int(std::clamp<qint64>(taille / 1024, 0, INT_MAX)));
     ProgressBar->setValue(0);
     DateDebut = m_env.maintenant();
@@ -165,7 +225,7 @@ void TFormTele::IdHTTP1WorkBegin(qint64 taille)
 
 void TFormTele::IdHTTP1Work(qint64 recus)
 {
-    if (Stop) {
+    if (Stop || m_refuse) {
         m_transfert->arrete();
         return;
     }
@@ -179,69 +239,56 @@ void TFormTele::IdHTTP1Work(qint64 recus)
         LblTaille->setText(*l.quantite);
     LblDelai->setText(l.delai);
     LblTempsRestant->setText(l.tempsRestant);
+    if (!m_debit->suffisant(DateCour, recus)) {
+        m_refuse = true;
+        m_transfert->arrete();
+    }
 }
 
 void TFormTele::IdHTTP1WorkEnd(bool erreur)
 {
-    m_fichier.close();
     m_transfert->deleteLater();
-    // Only a body of exactly the announced size goes on to its checks.
-    if (!erreur && !Stop && TaillePrevue >= 0 && TailleTele == TaillePrevue)
-        return chargeSignature();
-    const bool arrete = Stop;
-    FinTelechargement();
-    StatusBar->setText(QString::fromUtf8(m_t->interrompu));
-    if (erreur && !arrete)
-        message(QString::fromUtf8(m_t->erreurTelechargement));
-}
-
-void TFormTele::chargeSignature()
-{
-    m_signature.clear();
-    m_tamponSignature.setBuffer(&m_signature);
-    m_tamponSignature.open(QIODevice::WriteOnly);
-    const QUrl adresse(
-        m_env.adresseServeur().toString() + QStringLiteral("/cqroyale/telechargement/CQRoyale.exe.sig"));
-    m_transfert = m_env.telecharge(adresse, m_tamponSignature, this);
-    connect(m_transfert, &Transfert::progression, this, [this](qint64 recus) {
-        if (recus > kTailleSignatureMax)
-            m_transfert->arrete();
-    });
-    connect(m_transfert, &Transfert::termine, this, &TFormTele::finSignature);
-}
-
-void TFormTele::finSignature(bool erreur)
-{
-    m_tamponSignature.close();
-    m_transfert->deleteLater();
-    if (Stop) {
-        FinTelechargement();
-        StatusBar->setText(QString::fromUtf8(m_t->interrompu));
+    if (Stop)
         return;
-    }
-    if (erreur || m_signature.size() > kTailleSignatureMax)
-        return echoue(true);
+    // Only the whole signed body goes on: its size and its hash, taken as it
+    // was written.
+    if (erreur || m_refuse || m_reception->refusee() || m_reception->recus() != m_declaration->taille
+        || m_reception->empreinte() != m_declaration->sha256)
+        return echoue(m_t->erreurTelechargement);
+    essaie();
+}
+
+void TFormTele::essaie()
+{
+    // Made executable through the open file, for the player alone.
+    const bool executable
+        = m_fichier->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_fichier->close();
+    if (!executable)
+        return echoue(m_t->erreurOuverture);
+    m_programme
+        = m_env.lanceProgramme(m_telecharge, { QString::fromLatin1(kOptionAutoTest) }, kLimiteAutoTest, this);
+    connect(m_programme, &ProgrammeLance::fini, this, &TFormTele::finEssai);
+}
+
+void TFormTele::finEssai(int code)
+{
+    m_programme->deleteLater();
+    m_programme = nullptr;
+    // Only a program that says it works, by exit code 0, goes on: one that
+    // cannot run here, crashes, or hangs is never put in place.
+    if (code != 0)
+        return echoue(m_t->erreurOuverture);
     installe();
 }
 
 void TFormTele::installe()
 {
-    const QString telecharge = m_fichier.fileName();
-    const auto signature = litSignature(m_signature);
-    QFile fichier(telecharge);
-    if (!signature || !fichier.open(QIODevice::ReadOnly)
-        || verifieMiseAJour(
-               *signature, empreinte(fichier), m_env.clePubliqueMiseAJour(), QString::fromLatin1(kVersion))
-            != Verification::Valide)
-        return echoue(true);
-    fichier.close();
     FinTelechargement();
     const QString ouverture = QString::fromUtf8(m_t->erreurOuverture);
-    if (!m_env.fichiers().rendExecutable(telecharge)) {
-        m_env.fichiers().supprime(telecharge);
-        return message(ouverture);
-    }
-    switch (remplaceExecutable(m_env.fichiers(), Rep, telecharge, m_env.cheminExecutable())) {
+    const Echange echange = remplaceExecutable(
+        m_env.fichiers(), Rep, std::exchange(m_telecharge, QString()), m_env.cheminExecutable());
+    switch (echange.resultat) {
     case Remplacement::Fait:
         break;
     case Remplacement::NomIndisponible:
@@ -250,25 +297,88 @@ void TFormTele::installe()
     case Remplacement::OriginalDeplace:
         return message(QString::fromUtf8(kMiseAJourEchouee), [this, ouverture] { message(ouverture); });
     }
-    // The new program reads the settings and the game at its start: they are
-    // written before it runs.
+    m_ancien = echange.ancien;
+    // The new game reads the settings and the game at its start: they are
+    // written before it runs. This one stays, hidden, until it knows the new
+    // one works.
     m_fenetre.enregistrePourMiseAJour();
-    if (!m_env.demarreProgramme(cheminFichier(Rep, FichierMiseAJour::Executable))) {
-        m_fenetre.reprendEnregistrement();
-        return message(ouverture);
-    }
-    close();
-    m_fenetre.close();
+    hide();
+    m_fenetre.hide();
+    m_programme = m_env.lanceProgramme(cheminFichier(Rep, FichierMiseAJour::Executable),
+        m_env.argumentsDuJeu() << QString::fromLatin1(kOptionApresMiseAJour), kLimiteDemarrage, this);
+    connect(m_programme, &ProgrammeLance::ligne, this, &TFormTele::rapportNouveau);
+    connect(m_programme, &ProgrammeLance::fini, this, &TFormTele::reprendPlace);
 }
 
-void TFormTele::echoue(bool supprimeTelechargement)
+void TFormTele::rapportNouveau(const QByteArray &ligne)
+{
+    if (ligne != kRapportDemarrage)
+        return;
+    m_programme->laisse();
+    m_programme->deleteLater();
+    m_programme = nullptr;
+    supprimeAvecInsistance(m_env.fichiers(), std::exchange(m_ancien, QString()));
+    close();
+    m_fenetre.close();
+    // A window closed while hidden does not end the program by itself.
+    QCoreApplication::quit();
+}
+
+void TFormTele::reprendPlace()
+{
+    // The new game ended, or said nothing in time: it goes, and the old one
+    // takes back its name, its settings and its window.
+    m_programme->deleteLater();
+    m_programme = nullptr;
+    const bool remis
+        = remetAncien(m_env.fichiers(), Rep, std::exchange(m_ancien, QString()), m_env.cheminExecutable());
+    m_fenetre.reprendEnregistrement();
+    m_fenetre.enregistreEtat();
+    m_fenetre.show();
+    show();
+    const QString ouverture = QString::fromUtf8(m_t->erreurOuverture);
+    if (remis)
+        message(ouverture);
+    else
+        message(QString::fromUtf8(kMiseAJourEchouee), [this, ouverture] { message(ouverture); });
+}
+
+AttentesMiseAJour TFormTele::attentes() const
+{
+    const ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().lu));
+    return { QString::fromLatin1(kVersion), m_fenetre.NewVersion, extras.newestVerifiedUpdate(),
+        systemePropre(), m_env.maintenant() };
+}
+
+void TFormTele::retiensVersionVerifiee(const QString &version)
+{
+    ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().ecrit));
+    if (compareVersions(version, extras.newestVerifiedUpdate()).value_or(1) > 0) {
+        extras.setNewestVerifiedUpdate(version);
+        extras.sync();
+    }
+}
+
+void TFormTele::echoue(const char *texte)
 {
     FinTelechargement();
     StatusBar->setText(QString::fromUtf8(m_t->interrompu));
-    // An executable that did not pass its checks is never left behind.
-    if (supprimeTelechargement)
-        m_env.fichiers().supprime(m_fichier.fileName());
-    message(QString::fromUtf8(m_t->erreurTelechargement));
+    supprimeTelechargement();
+    message(QString::fromUtf8(texte));
+}
+
+void TFormTele::supprimeTelechargement()
+{
+    if (m_fichier)
+        m_fichier->close();
+    if (!m_telecharge.isEmpty())
+        m_env.fichiers().supprime(std::exchange(m_telecharge, QString()));
+}
+
+QUrl TFormTele::adresse(const char *fichier) const
+{
+    return QUrl(m_env.adresseServeur().toString() + QStringLiteral("/cqroyale/telechargement/")
+        + QLatin1String(fichier));
 }
 
 void TFormTele::message(const QString &texte, std::function<void()> ensuite)

@@ -30,10 +30,14 @@ void TfrmMain::ActionTelechargerExecute()
 {
     // A game the package manager installed, or one in a folder the player
     // cannot write to, or one built without the key to check an update
-    // with, is not replaced here: the server's page offers the download.
-    const QString dossier = QFileInfo(m_env.cheminExecutable()).absolutePath();
+    // with, is not replaced here: the server's page offers the download. Nor
+    // is one whose folder or file others could change under the update.
+    const QString executable = m_env.cheminExecutable();
+    const QString dossier = QFileInfo(executable).absolutePath();
+    OperationsFichiers &fichiers = m_env.fichiers();
     if (kConstruitPourInstaller || m_env.clePubliqueMiseAJour().isEmpty()
-        || !m_env.fichiers().dossierInscriptible(dossier)) {
+        || !fichiers.dossierInscriptible(dossier) || !fichiers.aLuiSeul(dossier)
+        || !fichiers.aLuiSeul(executable)) {
         QUrl page = m_env.adresseServeur();
         page.setPath(page.path() + QStringLiteral("/cqroyale/"));
         return m_env.ouvreUrl(page);

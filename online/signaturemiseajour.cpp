@@ -3,7 +3,10 @@
 #include <QCryptographicHash>
 #include <QIODevice>
 #include <QList>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSysInfo>
+#include <algorithm>
 #include <sodium.h>
 
 namespace cq
@@ -20,9 +23,13 @@ namespace
         return pret;
     }
 
+    // A version: numbers of up to 9 digits, separated by dots.
+    constexpr char kFormeVersion[] = "[0-9]{1,9}(\\.[0-9]{1,9})*";
+
     std::optional<QList<qint64>> numeros(const QString &version)
     {
-        static const QRegularExpression forme(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9})*$"));
+        static const QRegularExpression forme(
+            QRegularExpression::anchoredPattern(QLatin1String(kFormeVersion)));
         if (!forme.match(version).hasMatch())
             return std::nullopt;
         QList<qint64> n;
@@ -40,40 +47,151 @@ namespace
         return decode.decoded;
     }
 
-    QByteArray messageSigne(const QString &version, const QByteArray &empreinte)
+    const QByteArray kCleSignature = QByteArrayLiteral("signature=");
+
+    // The fields of a statement, in the order they are written.
+    enum class Champ { Version, Systeme, Taille, Sha256, Expiration };
+    struct FormeChamp {
+        Champ champ;
+        const char *cle;
+        const char *forme;
+    };
+    constexpr FormeChamp kChamps[] = {
+        { Champ::Version, "version", kFormeVersion },
+        { Champ::Systeme, "system", "[a-z0-9_]{1,32}-[a-z0-9_]{1,32}" },
+        // Up to a terabyte: a size no longer than a qint64 could ever hold.
+        { Champ::Taille, "size", "[1-9][0-9]{0,12}" },
+        { Champ::Sha256, "sha256", "[0-9a-f]{64}" },
+        { Champ::Expiration, "expires", "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z" },
+    };
+    bool formeValide(const FormeChamp &f, const QString &valeur)
     {
-        return version.toUtf8() + empreinte;
+        const QRegularExpression forme(QRegularExpression::anchoredPattern(QLatin1String(f.forme)));
+        return forme.match(valeur).hasMatch();
     }
 
-    const QByteArray kCleVersion = QByteArrayLiteral("version=");
-    const QByteArray kCleSignature = QByteArrayLiteral("signature=");
+    bool verifie(const QByteArray &signature, const QByteArray &message, const QByteArray &clePublique)
+    {
+        return sodiumPret() && signature.size() == crypto_sign_BYTES
+            && clePublique.size() == crypto_sign_PUBLICKEYBYTES
+            && crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
+                   reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()),
+                   reinterpret_cast<const unsigned char *>(clePublique.constData()))
+            == 0;
+    }
 
 } // namespace
 
-std::optional<SignatureMiseAJour> litSignature(const QByteArray &texte)
+QByteArray texteDeclaration(const DeclarationMiseAJour &d)
 {
-    std::optional<QByteArray> version, signature;
-    for (QByteArray ligne : texte.split('\n')) {
-        if (ligne.endsWith('\r'))
-            ligne.chop(1);
-        if (ligne.isEmpty())
-            continue;
-        // Each key once, and nothing else.
-        if (ligne.startsWith(kCleVersion) && !version)
-            version = ligne.mid(kCleVersion.size());
-        else if (ligne.startsWith(kCleSignature) && !signature)
-            signature = litBase64(ligne.mid(kCleSignature.size()), crypto_sign_BYTES).value_or(QByteArray());
-        else
-            return std::nullopt;
+    QByteArray texte = QByteArray(kEnTeteDeclaration) + '\n';
+    for (const FormeChamp &f : kChamps) {
+        QByteArray valeur;
+        switch (f.champ) {
+        case Champ::Version:
+            valeur = d.version.toUtf8();
+            break;
+        case Champ::Systeme:
+            valeur = d.systeme.toUtf8();
+            break;
+        case Champ::Taille:
+            valeur = QByteArray::number(d.taille);
+            break;
+        case Champ::Sha256:
+            valeur = d.sha256.toHex();
+            break;
+        case Champ::Expiration:
+            valeur = d.expiration.toUTC().toString(Qt::ISODate).toLatin1();
+            break;
+        }
+        texte += QByteArray(f.cle) + '=' + valeur + '\n';
     }
-    if (!version || !signature || signature->isEmpty() || !numeros(QString::fromLatin1(*version)))
-        return std::nullopt;
-    return SignatureMiseAJour { QString::fromLatin1(*version), *signature };
+    return texte;
 }
 
-QByteArray texteSignature(const SignatureMiseAJour &s)
+std::optional<DeclarationMiseAJour> litTexteDeclaration(const QByteArray &texte)
 {
-    return kCleVersion + s.version.toUtf8() + '\n' + kCleSignature + s.signature.toBase64() + '\n';
+    // Every line ends with its line feed, the last one too.
+    if (!texte.endsWith('\n'))
+        return std::nullopt;
+    QList<QByteArray> lignes = texte.chopped(1).split('\n');
+    if (lignes.takeFirst() != kEnTeteDeclaration)
+        return std::nullopt;
+    QMap<Champ, QString> valeurs;
+    for (const QByteArray &ligne : lignes) {
+        const qsizetype egal = ligne.indexOf('=');
+        const QByteArray cle = ligne.left(egal);
+        const auto f = std::find_if(
+            std::begin(kChamps), std::end(kChamps), [&cle](const FormeChamp &c) { return cle == c.cle; });
+        if (egal < 0 || f == std::end(kChamps) || valeurs.contains(f->champ))
+            return std::nullopt;
+        const QString valeur = QString::fromLatin1(ligne.mid(egal + 1));
+        if (!formeValide(*f, valeur))
+            return std::nullopt;
+        valeurs.insert(f->champ, valeur);
+    }
+    if (valeurs.size() != qsizetype(std::size(kChamps)))
+        return std::nullopt;
+    DeclarationMiseAJour d;
+    d.version = valeurs.value(Champ::Version);
+    d.systeme = valeurs.value(Champ::Systeme);
+    d.taille = valeurs.value(Champ::Taille).toLongLong();
+    d.sha256 = QByteArray::fromHex(valeurs.value(Champ::Sha256).toLatin1());
+    const QString expiration = valeurs.value(Champ::Expiration);
+    const QDate date = QDate::fromString(expiration.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime heure = QTime::fromString(expiration.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    d.expiration = QDateTime(date, heure, Qt::UTC);
+    // The form lets through dates that are none, such as a 31st of February.
+    if (!date.isValid() || !heure.isValid())
+        return std::nullopt;
+    return d;
+}
+
+QByteArray signeDeclaration(const DeclarationMiseAJour &declaration, const QByteArray &cleSecrete)
+{
+    if (!sodiumPret() || cleSecrete.size() != crypto_sign_SECRETKEYBYTES)
+        return QByteArray();
+    const QByteArray message = texteDeclaration(declaration);
+    QByteArray signature(crypto_sign_BYTES, Qt::Uninitialized);
+    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+        reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()),
+        reinterpret_cast<const unsigned char *>(cleSecrete.constData()));
+    return kCleSignature + signature.toBase64() + '\n' + message;
+}
+
+std::optional<DeclarationMiseAJour> litDeclaration(const QByteArray &fichier, const QByteArray &clePublique)
+{
+    const qsizetype fin = fichier.indexOf('\n');
+    if (fin < 0 || !fichier.startsWith(kCleSignature))
+        return std::nullopt;
+    const auto signature
+        = litBase64(fichier.mid(kCleSignature.size(), fin - kCleSignature.size()), crypto_sign_BYTES);
+    const QByteArray message = fichier.mid(fin + 1);
+    if (!signature || !verifie(*signature, message, clePublique))
+        return std::nullopt;
+    return litTexteDeclaration(message);
+}
+
+QString systemePropre()
+{
+    return QSysInfo::kernelType() + u'-' + QSysInfo::buildCpuArchitecture();
+}
+
+RefusMiseAJour refusDeclaration(const DeclarationMiseAJour &d, const AttentesMiseAJour &a)
+{
+    if (a.maintenant.toUTC() >= d.expiration)
+        return RefusMiseAJour::Expiree;
+    if (d.systeme != a.systeme)
+        return RefusMiseAJour::AutreSysteme;
+    if (compareVersions(d.version, a.versionPropre).value_or(0) <= 0)
+        return RefusMiseAJour::PasPlusRecente;
+    // The reply's text comes as the server wrote it, blanks around included.
+    if (compareVersions(d.version, a.versionAnnoncee.trimmed()) != 0)
+        return RefusMiseAJour::PasLaVersionAnnoncee;
+    // A stored text that is no version (a file edited by hand) holds nothing back.
+    if (compareVersions(d.version, a.versionVerifiee).value_or(0) < 0)
+        return RefusMiseAJour::PlusAncienneQueVerifiee;
+    return RefusMiseAJour::Aucun;
 }
 
 std::optional<int> compareVersions(const QString &a, const QString &b)
@@ -89,34 +207,12 @@ std::optional<int> compareVersions(const QString &a, const QString &b)
     return *na < *nb ? -1 : 1;
 }
 
-bool versionAcceptee(const SignatureMiseAJour &signature, const QString &versionPropre)
-{
-    return compareVersions(signature.version, versionPropre).value_or(0) > 0;
-}
-
 QByteArray empreinte(QIODevice &fichier)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&fichier))
         return QByteArray();
     return hash.result();
-}
-
-Verification verifieMiseAJour(const SignatureMiseAJour &signature, const QByteArray &empreinte,
-    const QByteArray &clePublique, const QString &versionPropre)
-{
-    if (!versionAcceptee(signature, versionPropre))
-        return Verification::PasPlusRecente;
-    const QByteArray message = messageSigne(signature.version, empreinte);
-    if (!sodiumPret() || signature.signature.size() != crypto_sign_BYTES
-        || clePublique.size() != crypto_sign_PUBLICKEYBYTES || empreinte.size() != crypto_hash_sha256_BYTES
-        || crypto_sign_verify_detached(
-               reinterpret_cast<const unsigned char *>(signature.signature.constData()),
-               reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()),
-               reinterpret_cast<const unsigned char *>(clePublique.constData()))
-            != 0)
-        return Verification::Fausse;
-    return Verification::Valide;
 }
 
 PaireDeCles genereCles()
@@ -129,19 +225,6 @@ PaireDeCles genereCles()
     crypto_sign_keypair(reinterpret_cast<unsigned char *>(cles.publique.data()),
         reinterpret_cast<unsigned char *>(cles.secrete.data()));
     return cles;
-}
-
-SignatureMiseAJour signe(const QString &version, const QByteArray &empreinte, const QByteArray &cleSecrete)
-{
-    SignatureMiseAJour s { version, QByteArray() };
-    if (!sodiumPret() || cleSecrete.size() != crypto_sign_SECRETKEYBYTES)
-        return s;
-    const QByteArray message = messageSigne(version, empreinte);
-    s.signature.resize(crypto_sign_BYTES);
-    crypto_sign_detached(reinterpret_cast<unsigned char *>(s.signature.data()), nullptr,
-        reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()),
-        reinterpret_cast<const unsigned char *>(cleSecrete.constData()));
-    return s;
 }
 
 QByteArray texteCle(const QByteArray &cle)

@@ -19,6 +19,7 @@ Transfert::Transfert(
     requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     requete.setTransferTimeout(int(silenceMax.count()));
     m_reponse = m_client->get(requete);
+    m_reponse->setReadBufferSize(kTamponLecture);
     connect(m_reponse, &QNetworkReply::readyRead, this, &Transfert::ecrit);
     connect(m_reponse, &QNetworkReply::finished, this, &Transfert::fin);
 }
@@ -50,6 +51,9 @@ void Transfert::commence()
 void Transfert::ecrit()
 {
     commence();
+    // Stopped at its start notice.
+    if (m_arrete)
+        return;
     const QByteArray morceau = m_reponse->readAll();
     if (m_destination.write(morceau) != morceau.size()) {
         m_ecritureEchouee = true;

@@ -24,6 +24,9 @@ public:
     // A server that sends nothing for this long has stalled: the transfer
     // ends with an error.
     static constexpr std::chrono::milliseconds kSilenceMax { 30000 };
+    // What the network side may read ahead of the device: a server that
+    // sends faster than the window takes never fills the memory.
+    static constexpr qint64 kTamponLecture = 256 * 1024;
 
     // Starts the GET at once; the device stays open for writing until the end.
     Transfert(const QUrl &adresse, QIODevice &destination, QObject *parent = nullptr,

@@ -17,6 +17,7 @@ namespace
     const QString kAssistee = QStringLiteral("StoredGame/Assisted");
     const QString kSansTrous = QStringLiteral("StoredGame/SansTrous");
     const QString kSansDoublons = QStringLiteral("StoredGame/SansDoublons");
+    const QString kVersionVerifiee = QStringLiteral("Update/NewestVerified");
 
     // Never the game's own file, whatever path is handed in.
     bool estLeFichierDuJeu(const QString &path)
@@ -79,6 +80,17 @@ void ExtraSettings::setStoredGame(const QString &code, const StoredGameExtras &e
         m_settings->setValue(kSansTrous, extras.options->sansTrous);
         m_settings->setValue(kSansDoublons, extras.options->sansDoublons);
     }
+}
+
+QString ExtraSettings::newestVerifiedUpdate() const
+{
+    return m_settings ? m_settings->value(kVersionVerifiee).toString() : QString();
+}
+
+void ExtraSettings::setNewestVerifiedUpdate(const QString &version)
+{
+    if (m_settings)
+        m_settings->setValue(kVersionVerifiee, version);
 }
 
 bool ExtraSettings::sync()

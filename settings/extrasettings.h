@@ -35,6 +35,12 @@ public:
     StoredGameExtras storedGame(const QString &code) const;
     void setStoredGame(const QString &code, const StoredGameExtras &extras);
 
+    // The newest version of the game a signed update statement ever named
+    // here, so that a server can never hand out an older one again; empty
+    // when none was verified.
+    QString newestVerifiedUpdate() const;
+    void setNewestVerifiedUpdate(const QString &version);
+
     // Writes to the file now (QSettings also writes when destroyed); false when it cannot be written.
     bool sync();
 

@@ -115,6 +115,20 @@ TEST(LigneCommande, PassesOverQtsOwnOptionsAndTheirValues)
     }
 }
 
+TEST(LigneCommande, TheSelfTestPlaysNotAndAnUpdatesNewGameIsToldSo)
+{
+    EXPECT_EQ(lit({ "--self-test" }).action, Action::AutoTest);
+    EXPECT_EQ(
+        lit({ "-platform", "xcb", "--self-test", "--server", "http://a.example" }).action, Action::AutoTest);
+    const cq::LigneCommande apres = lit({ "--server", "http://a.example", "--after-update" });
+    EXPECT_EQ(apres.action, Action::Jouer);
+    EXPECT_TRUE(apres.apresMiseAJour);
+    EXPECT_FALSE(lit({}).apresMiseAJour);
+    // The update's own word is nothing a player needs to read about.
+    EXPECT_FALSE(lit({ "--help" }).texte.contains(u"after-update"));
+    EXPECT_TRUE(lit({ "--help" }).texte.contains(u"--self-test"));
+}
+
 TEST(LigneCommande, TheHelpNamesTheProgramAsItWasStarted)
 {
     EXPECT_TRUE(lit({ "--help" }).texte.startsWith(u"Usage: /usr/games/CQRoyale [options]\n"))
@@ -267,6 +281,58 @@ TEST(GameProgram, PlaysWithQtsOwnOptionsWithoutADisplay)
             QStringLiteral("http://127.0.0.1:1") },
         env, SIGTERM);
     EXPECT_TRUE(QFile::exists(jeu.dossier.filePath(QStringLiteral("Colorquest.ini"))));
+}
+
+// What an update asks of a new executable before it takes the game's place:
+// it starts without a display or a window, touches no settings, and says so
+// by its exit code.
+TEST(GameProgram, PassesItsSelfTestWithoutADisplayAndWritesNothing)
+{
+    JeuCopie jeu;
+    QProcessEnvironment env = sansAffichage(QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), jeu.config.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), jeu.config.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(jeu.chemin, { QStringLiteral("--self-test") });
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.readAllStandardOutput(), QByteArray());
+    EXPECT_EQ(QDir(jeu.dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("CQRoyale") });
+    EXPECT_EQ(QDir(jeu.config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {});
+}
+
+// Started by an older game's update: once its window is up it says so on its
+// standard output, where that game waits for it, and leaves the old executable
+// for that game to delete or to take back.
+TEST(GameProgram, ReportsItsStartWhenAnUpdateStartedIt)
+{
+    JeuCopie jeu;
+    QFile ancien(jeu.dossier.filePath(QStringLiteral("CQRoyaleOld")));
+    ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+    ancien.write("the older game");
+    ancien.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), jeu.config.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(jeu.chemin,
+        { QStringLiteral("--server"), QStringLiteral("http://127.0.0.1:1"),
+            QStringLiteral("--after-update") });
+    ASSERT_TRUE(p.waitForStarted());
+    QByteArray sortie;
+    for (int i = 0; i < 300 && !sortie.contains('\n'); ++i) {
+        p.waitForReadyRead(50);
+        sortie += p.readAllStandardOutput();
+    }
+    EXPECT_EQ(sortie, "cqroyale-started\n");
+    EXPECT_TRUE(ancien.exists());
+    ::kill(pid_t(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardOutput(), QByteArray());
 }
 
 // A session that ends sends SIGTERM, Ctrl+C in a terminal SIGINT, a terminal

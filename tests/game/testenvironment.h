@@ -4,6 +4,7 @@
 #include "game/environment.h"
 #include "game/randomsource.h"
 #include "online/networkchannels.h"
+#include "online/programmelance.h"
 #include "online/replies.h"
 #include "online/transfert.h"
 #include "tests/online/fichiersscriptes.h"
@@ -149,12 +150,17 @@ public:
         reseau->ouvre();
     }
     QString cheminExecutable() const override { return dossier.filePath(QStringLiteral("CQRoyale")); }
-    bool demarreProgramme(const QString &chemin) override
+    // Real programs, each recorded with the time limit it was given, which a
+    // test may shorten.
+    ProgrammeLance *lanceProgramme(const QString &chemin, const QStringList &arguments,
+        std::chrono::milliseconds limite, QObject *parent) override
     {
-        programmesDemarres.push_back(chemin);
         settingsReservesAuDemarrage.push_back(settingsReserves);
-        return demarrageReussi;
+        programmesLances.push_back({ chemin, arguments, limite });
+        return new ProgrammeSysteme(chemin, arguments, limiteProgrammes.value_or(limite), parent);
     }
+    QStringList argumentsDuJeu() const override { return argumentsJeu; }
+    bool apresMiseAJour() const override { return demarreParMiseAJour; }
     OperationsFichiers &fichiers() override { return disque; }
     QLocale localeSysteme() const override { return locale; }
     QByteArray clePubliqueMiseAJour() const override { return clePublique; }
@@ -200,8 +206,16 @@ public:
     std::vector<QUrl> telechargements;
     // A download stalls after this long without a byte.
     std::chrono::milliseconds silenceTelechargement { 1500 };
-    std::vector<QString> programmesDemarres;
-    // Whether this game still held its settings file as each one started.
+    struct ProgrammeTest {
+        QString chemin;
+        QStringList arguments;
+        std::chrono::milliseconds limite;
+    };
+    std::vector<ProgrammeTest> programmesLances;
+    std::optional<std::chrono::milliseconds> limiteProgrammes;
+    QStringList argumentsJeu;
+    bool demarreParMiseAJour = false;
+    // Whether this game still held its settings file as each program started.
     std::vector<bool> settingsReservesAuDemarrage;
     // What the game told the player's terminal.
     std::vector<QString> lignesJournal;
@@ -209,7 +223,6 @@ public:
     int reservations = 0;
     // Whether the game holds its settings file.
     bool settingsReserves = true;
-    bool demarrageReussi = true;
     FichiersScriptes disque;
     QLocale locale = QLocale(QLocale::English, QLocale::UnitedStates);
     // None: as a build given no key.

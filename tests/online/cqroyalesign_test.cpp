@@ -1,6 +1,8 @@
 // The operator's signing command, run as the operator runs it.
 #include "online/signaturemiseajour.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -30,7 +32,14 @@ QByteArray lit(const QString &chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST(CqroyaleSign, SignsAnExecutableThatTheGameAcceptsWithThePrintedKey)
+void ecrit(const QString &chemin, const QByteArray &contenu)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenu);
+}
+
+TEST(CqroyaleSign, SignsAStatementThatTheGameAcceptsWithThePrintedKey)
 {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
@@ -44,37 +53,63 @@ TEST(CqroyaleSign, SignsAnExecutableThatTheGameAcceptsWithThePrintedKey)
     // An existing key is never overwritten.
     EXPECT_NE(lance({ "keygen" }, dossier.path()).code, 0);
 
-    QFile exe(dossier.filePath("CQRoyale.exe"));
-    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
-    exe.write("the new game");
-    exe.close();
-    ASSERT_EQ(lance({ "sign", "CQRoyale.exe", "1.2" }, dossier.path()).code, 0);
-    const auto signature = cq::litSignature(lit(dossier.filePath("CQRoyale.exe.sig")));
-    ASSERT_TRUE(signature);
-    ASSERT_TRUE(exe.open(QIODevice::ReadOnly));
-    EXPECT_EQ(cq::verifieMiseAJour(*signature, cq::empreinte(exe), *publique, QStringLiteral("1.1")),
-        cq::Verification::Valide);
+    const QByteArray jeu = "the new game";
+    ecrit(dossier.filePath("CQRoyale.exe"), jeu);
+    struct Cas {
+        QStringList arguments;
+        int jours;
+    };
+    const Cas cas[] = {
+        { { "sign", "CQRoyale.exe", "1.2", "linux-x86_64" }, 60 },
+        { { "sign", "CQRoyale.exe", "1.2", "linux-x86_64", "--days", "30" }, 30 },
+    };
+    for (const Cas &c : cas) {
+        const QDateTime avant = QDateTime::currentDateTimeUtc();
+        ASSERT_EQ(lance(c.arguments, dossier.path()).code, 0) << c.jours;
+        const auto declaration = cq::litDeclaration(lit(dossier.filePath("CQRoyale.exe.sig")), *publique);
+        ASSERT_TRUE(declaration) << c.jours;
+        EXPECT_EQ(declaration->version, QStringLiteral("1.2"));
+        EXPECT_EQ(declaration->systeme, QStringLiteral("linux-x86_64"));
+        EXPECT_EQ(declaration->taille, jeu.size());
+        EXPECT_EQ(declaration->sha256, QCryptographicHash::hash(jeu, QCryptographicHash::Sha256));
+        EXPECT_GE(declaration->expiration, avant.addDays(c.jours).addSecs(-1)) << c.jours;
+        EXPECT_LE(declaration->expiration, QDateTime::currentDateTimeUtc().addDays(c.jours)) << c.jours;
+    }
+
+    // The operator's check: the statement, and whether it still names this
+    // executable and holds.
+    const Sortie verifie = lance({ "check", "CQRoyale.exe" }, dossier.path());
+    EXPECT_EQ(verifie.code, 0);
+    EXPECT_TRUE(verifie.sortie.contains("version=1.2\n")) << verifie.sortie.toStdString();
+    EXPECT_TRUE(verifie.sortie.contains("valid for 29 more days")) << verifie.sortie.toStdString();
+    ecrit(dossier.filePath("CQRoyale.exe"), "another game");
+    EXPECT_NE(lance({ "check", "CQRoyale.exe" }, dossier.path()).code, 0);
 }
 
-TEST(CqroyaleSign, RefusesWhatItCannotSignWithoutWritingASignature)
+TEST(CqroyaleSign, RefusesWhatItCannotSignWithoutWritingAStatement)
 {
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
     ASSERT_EQ(lance({ "keygen", "--key", "k" }, dossier.path()).code, 0);
-    QFile exe(dossier.filePath("CQRoyale.exe"));
-    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
-    exe.close();
+    ecrit(dossier.filePath("CQRoyale.exe"), "the new game");
+    ecrit(dossier.filePath("vide.exe"), "");
     const QStringList cas[] = {
-        { "sign", "CQRoyale.exe", "1.2 beta", "--key", "k" },
-        { "sign", "CQRoyale.exe", "1.2" }, // no key at the default place
-        { "sign", "missing.exe", "1.2", "--key", "k" },
-        { "sign", "CQRoyale.exe", "--key", "k" },
-        { "sign", "CQRoyale.exe", "1.2", "--key" },
+        { "sign", "CQRoyale.exe", "1.2 beta", "linux-x86_64", "--key", "k" },
+        { "sign", "CQRoyale.exe", "1.2", "Linux x86-64", "--key", "k" },
+        { "sign", "CQRoyale.exe", "1.2", "--key", "k" },
+        { "sign", "CQRoyale.exe", "1.2", "linux-x86_64" }, // no key at the default place
+        { "sign", "missing.exe", "1.2", "linux-x86_64", "--key", "k" },
+        { "sign", "vide.exe", "1.2", "linux-x86_64", "--key", "k" },
+        { "sign", "CQRoyale.exe", "1.2", "linux-x86_64", "--key" },
+        { "sign", "CQRoyale.exe", "1.2", "linux-x86_64", "--key", "k", "--days", "0" },
+        { "sign", "CQRoyale.exe", "1.2", "linux-x86_64", "--key", "k", "--days", "400" },
+        { "sign", "CQRoyale.exe", "1.2", "linux-x86_64", "--key", "k", "--days", "soon" },
     };
     for (const QStringList &arguments : cas) {
         EXPECT_NE(lance(arguments, dossier.path()).code, 0) << arguments.join(' ').toStdString();
         EXPECT_FALSE(QFile::exists(dossier.filePath("CQRoyale.exe.sig")))
             << arguments.join(' ').toStdString();
+        EXPECT_FALSE(QFile::exists(dossier.filePath("vide.exe.sig"))) << arguments.join(' ').toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace
 {
@@ -97,17 +98,93 @@ TEST_F(DossierJeu, NeverFreesTheRunningProgramsOwnFile)
     cq::supprimeAncienExecutable(disque, executable());
 }
 
-TEST_F(DossierJeu, PutsTheDownloadInPlaceAndTheRunningGameAtTheOldName)
+// The download's file is made where nothing has its name, for the player
+// alone: a file or a link already there, even one pointing nowhere, is never
+// opened or written through.
+TEST_F(DossierJeu, TellsWhatThePlayerAloneMayChange)
+{
+    using P = QFileDevice;
+    const P::Permissions lecture = P::ReadOwner | P::ReadUser | P::ReadGroup | P::ReadOther;
+    const struct {
+        const char *cas;
+        P::Permissions permissions;
+        bool seul;
+    } cas[] = {
+        { "the player's alone", lecture | P::WriteOwner | P::WriteUser, true },
+        { "read-only", lecture, true },
+        { "the group may write", lecture | P::WriteOwner | P::WriteUser | P::WriteGroup, false },
+        { "anyone may write", lecture | P::WriteOwner | P::WriteUser | P::WriteOther, false },
+    };
+    cq::FichiersSysteme systeme;
+    for (const auto &c : cas) {
+        for (const QString &chemin : { executable(), dossier.path() }) {
+            ASSERT_TRUE(QFile::setPermissions(chemin, c.permissions | P::ExeOwner | P::ExeUser));
+            EXPECT_EQ(systeme.aLuiSeul(chemin), c.seul) << c.cas << " " << chemin.toStdString();
+        }
+        ASSERT_TRUE(QFile::setPermissions(dossier.path(), P::ReadOwner | P::WriteOwner | P::ExeOwner));
+    }
+    EXPECT_FALSE(systeme.aLuiSeul(chemin(QStringLiteral("absent"))));
+    // Another user's file: only the super-user can make one here.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(executable()).constData(), 65534, 65534), 0);
+        EXPECT_FALSE(systeme.aLuiSeul(executable()));
+    }
+}
+
+TEST_F(DossierJeu, MakesTheDownloadsFileOnlyWhereNothingHasItsName)
+{
+    cq::FichiersSysteme systeme;
+    const QString nouveau = chemin(QStringLiteral("CQRoyaleNew"));
+    {
+        const auto f = systeme.creeExclusif(nouveau);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->write("new"), 3);
+    }
+    EXPECT_EQ(lit(QStringLiteral("CQRoyaleNew")), "new");
+    EXPECT_EQ(QFile::permissions(nouveau) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(systeme.creeExclusif(nouveau));
+    EXPECT_EQ(lit(QStringLiteral("CQRoyaleNew")), "new");
+
+    ecrit(QStringLiteral("victime"), "the player's");
+    ASSERT_TRUE(QFile::link(chemin(QStringLiteral("victime")), chemin(QStringLiteral("lien"))));
+    ASSERT_TRUE(QFile::link(chemin(QStringLiteral("absent")), chemin(QStringLiteral("lienMort"))));
+    EXPECT_FALSE(systeme.creeExclusif(chemin(QStringLiteral("lien"))));
+    EXPECT_FALSE(systeme.creeExclusif(chemin(QStringLiteral("lienMort"))));
+    EXPECT_EQ(lit(QStringLiteral("victime")), "the player's");
+    EXPECT_FALSE(QFile::exists(chemin(QStringLiteral("absent"))));
+}
+
+// The old game stays at the old name until the new one has started: it is
+// the one put back when the new one does not.
+TEST_F(DossierJeu, PutsTheDownloadInPlaceAndTheRunningGameAtTheOldNameAndBack)
 {
     ecrit(QStringLiteral("CQRoyaleNew"), "new game");
-    // The running file cannot be deleted, as on systems that keep it.
-    disque.suppressionsRefusees = { QStringLiteral("CQRoyaleOld") };
-    EXPECT_EQ(
-        cq::remplaceExecutable(disque, dossier.path(), chemin(QStringLiteral("CQRoyaleNew")), executable()),
-        Remplacement::Fait);
+    const cq::Echange echange
+        = cq::remplaceExecutable(disque, dossier.path(), chemin(QStringLiteral("CQRoyaleNew")), executable());
+    EXPECT_EQ(echange.resultat, Remplacement::Fait);
+    EXPECT_EQ(echange.ancien, chemin(QStringLiteral("CQRoyaleOld")));
     EXPECT_EQ(lit(QStringLiteral("CQRoyale")), "new game");
     EXPECT_EQ(lit(QStringLiteral("CQRoyaleOld")), "old game");
     EXPECT_EQ(fichiers(), (QStringList { "CQRoyale", "CQRoyaleOld" }));
+
+    EXPECT_TRUE(cq::remetAncien(disque, dossier.path(), echange.ancien, executable()));
+    EXPECT_EQ(lit(QStringLiteral("CQRoyale")), "old game");
+    EXPECT_EQ(fichiers(), QStringList { "CQRoyale" });
+}
+
+// When the old game cannot come back, the new one keeps the name: the folder
+// never ends up without a program under it.
+TEST_F(DossierJeu, AnOldGameThatCannotComeBackLeavesTheNewOneInPlace)
+{
+    ecrit(QStringLiteral("CQRoyaleNew"), "new game");
+    const cq::Echange echange
+        = cq::remplaceExecutable(disque, dossier.path(), chemin(QStringLiteral("CQRoyaleNew")), executable());
+    ASSERT_EQ(echange.resultat, Remplacement::Fait);
+    disque.renommagesRefuses = { QStringLiteral("CQRoyaleOld") };
+    EXPECT_FALSE(cq::remetAncien(disque, dossier.path(), echange.ancien, executable()));
+    EXPECT_EQ(lit(QStringLiteral("CQRoyale")), "new game");
+    EXPECT_EQ(lit(QStringLiteral("CQRoyaleOld")), "old game");
 }
 
 TEST_F(DossierJeu, AFailedMoveLeavesTheOriginalGameInPlace)
@@ -125,7 +202,7 @@ TEST_F(DossierJeu, AFailedMoveLeavesTheOriginalGameInPlace)
         { "the download cannot take the game's name", { "CQRoyaleNew" }, {}, Remplacement::RenommageEchoue,
             { "CQRoyale" } },
         // Every old name (the plain one and the numbered ones) stays taken.
-        { "no old name can be freed", {}, {}, Remplacement::NomIndisponible, { "CQRoyale", "CQRoyaleNew" } },
+        { "no old name can be freed", {}, {}, Remplacement::NomIndisponible, { "CQRoyale" } },
     };
     for (const Cas &c : cas) {
         ecrit(QStringLiteral("CQRoyale"), "old game");
@@ -138,7 +215,8 @@ TEST_F(DossierJeu, AFailedMoveLeavesTheOriginalGameInPlace)
                 disque.suppressionsRefusees.insert(cq::nomFichier(FichierMiseAJour::Ancien, n));
             }
         EXPECT_EQ(cq::remplaceExecutable(
-                      disque, dossier.path(), chemin(QStringLiteral("CQRoyaleNew")), executable()),
+                      disque, dossier.path(), chemin(QStringLiteral("CQRoyaleNew")), executable())
+                      .resultat,
             c.attendu)
             << c.cas;
         EXPECT_EQ(lit(QStringLiteral("CQRoyale")), "old game") << c.cas;
@@ -158,7 +236,8 @@ TEST_F(DossierJeu, SaysSoWhenTheOriginalCouldNotBePutBack)
     // only left at the old name, which is then kept.
     disque.renommagesRefuses = { QStringLiteral("CQRoyaleNew"), QStringLiteral("CQRoyaleOld") };
     EXPECT_EQ(
-        cq::remplaceExecutable(disque, dossier.path(), chemin(QStringLiteral("CQRoyaleNew")), executable()),
+        cq::remplaceExecutable(disque, dossier.path(), chemin(QStringLiteral("CQRoyaleNew")), executable())
+            .resultat,
         Remplacement::OriginalDeplace);
     EXPECT_EQ(lit(QStringLiteral("CQRoyaleOld")), "old game");
 }

@@ -2,6 +2,7 @@
 
 #include "online/fichiersmiseajour.h"
 
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     {
         return inscriptible && FichiersSysteme::dossierInscriptible(dossier);
     }
+    bool aLuiSeul(const QString &chemin) const override
+    {
+        return !aAutrui.count(nom(chemin)) && FichiersSysteme::aLuiSeul(chemin);
+    }
     bool ecritEntier(const QString &chemin, const QByteArray &contenu, QString &raison) override
     {
         if (ecrituresRefusees.count(nom(chemin))) {
@@ -34,6 +39,12 @@ public:
             return false;
         }
         return FichiersSysteme::ecritEntier(chemin, contenu, raison);
+    }
+    std::unique_ptr<QFile> creeExclusif(const QString &chemin) override
+    {
+        if (avantCreation)
+            avantCreation(chemin);
+        return FichiersSysteme::creeExclusif(chemin);
     }
     static QString nom(const QString &chemin) { return chemin.section(QLatin1Char('/'), -1); }
 
@@ -43,6 +54,10 @@ public:
     // File names whose whole write fails, as on a full disk.
     std::set<QString> ecrituresRefusees;
     bool inscriptible = true;
+    // Names of files or folders that seem to belong to another user.
+    std::set<QString> aAutrui;
+    // Runs just before a file is made: another program gets there first.
+    std::function<void(const QString &chemin)> avantCreation;
     // Every rename tried, from name to name.
     std::vector<std::pair<QString, QString>> renommages;
 };

@@ -8,12 +8,15 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
+#include <memory>
 
 namespace cq::test
 {
 
 // A small HTTP server on loopback that serves fixed bodies by path: with their
-// size announced or not, cut short, sent slowly in pieces, or stalling.
+// size announced or not (or another size announced), cut short, sent slowly in
+// pieces, stalling, or without end.
 class ServeurTest : public QObject
 {
 public:
@@ -27,6 +30,12 @@ public:
         // After the body (or the part coupeApres leaves), the connection stays
         // open and nothing more comes: a server that stalls.
         bool bloque = false;
+        // The size announced in place of the body's (-1: the body's).
+        qint64 annonce = -1;
+        // Zeros for ever after the body, as fast as the client takes them.
+        bool sansFin = false;
+        // Runs at each piece sent slowly: a test moves its clock there.
+        std::function<void()> aChaqueMorceau = nullptr;
     };
 
     ServeurTest()
@@ -38,6 +47,8 @@ public:
 
     QMap<QByteArray, Reponse> pages;
     QList<QByteArray> demandes;
+    // Bytes of body sent without end, over every connection.
+    qint64 envoyesSansFin = 0;
 
 private:
     void accepte()
@@ -66,9 +77,23 @@ private:
         const Reponse r = *it;
         QByteArray entete = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
         if (r.tailleAnnoncee)
-            entete += "Content-Length: " + QByteArray::number(r.corps.size()) + "\r\n";
+            entete += "Content-Length: " + QByteArray::number(r.annonce < 0 ? r.corps.size() : r.annonce)
+                + "\r\n";
         s->write(entete + "\r\n");
         const QByteArray corps = r.coupeApres < 0 ? r.corps : r.corps.left(r.coupeApres);
+        if (r.sansFin) {
+            // The next piece once the last has gone: the client's reading sets the pace.
+            const QByteArray zeros(64 * 1024, '\0');
+            connect(s, &QTcpSocket::bytesWritten, s, [this, s, zeros] {
+                if (s->bytesToWrite() == 0 && s->state() == QAbstractSocket::ConnectedState) {
+                    s->write(zeros);
+                    envoyesSansFin += zeros.size();
+                }
+            });
+            s->write(corps + zeros);
+            envoyesSansFin += zeros.size();
+            return;
+        }
         if (r.morceau <= 0) {
             s->write(corps);
             if (!r.bloque)
@@ -78,12 +103,15 @@ private:
         auto *minuterie = new QTimer(s);
         auto position = std::make_shared<qint64>(0);
         QPointer<QTcpSocket> socket(s);
-        connect(minuterie, &QTimer::timeout, s, [socket, minuterie, corps, position, morceau = r.morceau] {
-            socket->write(corps.mid(*position, morceau));
-            *position += morceau;
+        connect(minuterie, &QTimer::timeout, s, [socket, minuterie, corps, position, r] {
+            socket->write(corps.mid(*position, r.morceau));
+            *position += r.morceau;
+            if (r.aChaqueMorceau)
+                r.aChaqueMorceau();
             if (*position >= corps.size()) {
                 minuterie->stop();
-                socket->disconnectFromHost();
+                if (!r.bloque)
+                    socket->disconnectFromHost();
             }
         });
         minuterie->start(20);

@@ -33,6 +33,7 @@ TEST_F(ExtraSettingsTest, WithoutAFileMarksAreOffAndTheStoredGameHasNoExtras)
     const cq::ExtraSettings s(extras());
     EXPECT_FALSE(s.pegMarks());
     EXPECT_EQ(s.storedGame(QStringLiteral("qxmb")), cq::StoredGameExtras {});
+    EXPECT_EQ(s.newestVerifiedUpdate(), QString());
     EXPECT_FALSE(QFile::exists(extras()));
 }
 
@@ -41,24 +42,27 @@ TEST_F(ExtraSettingsTest, EveryValueReadsBackAfterARestart)
     struct Cas {
         bool marques;
         cq::StoredGameExtras partie;
+        const char *versionVerifiee;
     };
     const Cas cas[] = {
-        { true, { true, cq::CodeOptions { true, true } } },
-        { false, { false, cq::CodeOptions { false, false } } },
-        { true, { true, cq::CodeOptions { false, true } } },
-        { false, { true, cq::CodeOptions { true, false } } },
-        { true, { false, std::nullopt } },
+        { true, { true, cq::CodeOptions { true, true } }, "1.2" },
+        { false, { false, cq::CodeOptions { false, false } }, "1.10.3" },
+        { true, { true, cq::CodeOptions { false, true } }, "" },
+        { false, { true, cq::CodeOptions { true, false } }, "2" },
+        { true, { false, std::nullopt }, "1.3" },
     };
     for (const Cas &c : cas) {
         {
             cq::ExtraSettings s(extras());
             s.setPegMarks(c.marques);
+            s.setNewestVerifiedUpdate(QLatin1String(c.versionVerifiee));
             s.setStoredGame(QStringLiteral("zkwtrj"), c.partie);
             ASSERT_TRUE(s.sync());
         }
         const cq::ExtraSettings s(extras());
         EXPECT_EQ(s.pegMarks(), c.marques);
         EXPECT_EQ(s.storedGame(QStringLiteral("zkwtrj")), c.partie);
+        EXPECT_EQ(s.newestVerifiedUpdate(), QLatin1String(c.versionVerifiee));
     }
 }
 
