@@ -90,7 +90,7 @@ struct Plateau6 {
         attendExposee(*w);
         tailleClient(*w, client);
         w->AffichePage(3);
-        w->DemarrePartie(false);
+        w->lancePartie(false);
         w->repaint();
         ecranEntier();
     }
@@ -157,11 +157,11 @@ void BM_CursorClimbStep6Pegs(benchmark::State &state)
     };
     for (auto _ : state) {
         state.PauseTiming();
-        p.w->tour = kRangeeMontee - 1;
+        p.w->session().prendTour(kRangeeMontee - 1);
         p.w->AjustePlateau();
         QCoreApplication::processEvents();
         ecranEntier();
-        p.w->tour = kRangeeMontee;
+        p.w->session().prendTour(kRangeeMontee);
         etape = 0;
         state.ResumeTiming();
         chrono.start();

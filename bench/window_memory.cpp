@@ -42,7 +42,7 @@ void montrePlateau(QSize client)
         QCoreApplication::sendPostedEvents();
     }
     w.AffichePage(3);
-    w.DemarrePartie(false);
+    w.lancePartie(false);
     w.repaint();
     QCoreApplication::processEvents();
     std::printf(

@@ -11,7 +11,7 @@ namespace cq
 
 void TfrmMain::chargePion(Control *control, int code)
 {
-    const QString nom = NomImagePion(code, PionsLuxe);
+    const QString nom = NomImagePion(code, jeu().PionsLuxe);
     const QString marque = marquesPions ? NomImageMarque(code) : QString();
     auto *image = qobject_cast<ImageControl *>(control);
     if (marque.isEmpty() || !image || !m_images->contains(nom) || !m_images->contains(marque)) {

@@ -33,10 +33,9 @@ void TfrmMain::ConstruitPlateau()
 {
     ImagePionSelection->hide();
     ImagePionSelection2->hide();
-    PrendCategorie(indexJeu);
-    InitPartie();
-    m_nomPlateau = QStringLiteral("colorquesthd%1").arg(nbPions);
-    ChargeImage(ImageCache, QStringLiteral("cache%1").arg(nbPions));
+    m_session.prendCategorieChoisie();
+    m_nomPlateau = QStringLiteral("colorquesthd%1").arg(jeu().nbPions);
+    ChargeImage(ImageCache, QStringLiteral("cache%1").arg(jeu().nbPions));
     DefinitMesures();
     CreePionsJoueur();
     CreeCasesPlateau();
@@ -68,7 +67,7 @@ ImageControl *TfrmMain::creePiece(QWidget *parent, const Piece &p, const QRect &
 void TfrmMain::CreePionsJoueur()
 {
     const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
-    for (int k = 1; k <= nbCouleurs; ++k) {
+    for (int k = 1; k <= jeu().nbCouleurs; ++k) {
         ImageControl *pion = creePiece(PnlPlateau, { RolePiece::Palette, 0, k }, l.rectPalettePlateau(k));
         AffichePion(pion, k);
         connect(pion, &Control::clicked, this, [this, pion] { PionJoueurClick(pion); });
@@ -84,17 +83,17 @@ void TfrmMain::CreePionsJoueur()
 void TfrmMain::CreeCasesPlateau()
 {
     const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
-    for (int row = 1; row <= nbRangees; ++row) {
-        for (int col = 1; col <= nbPions; ++col) {
+    for (int row = 1; row <= jeu().nbRangees; ++row) {
+        for (int col = 1; col <= jeu().nbPions; ++col) {
             ImageControl *cell = creePiece(PnlPlateau, { RolePiece::Case, row, col }, l.rectCase(row, col));
             AffichePion(cell, 0);
             connect(cell, &Control::mouseUp, this,
                 [this, cell](Qt::MouseButton button) { PionPlateauClick(cell, button); });
         }
-        for (int j = 1; j <= nbPions; ++j)
+        for (int j = 1; j <= jeu().nbPions; ++j)
             AffichePion(creePiece(PnlPlateau, { RolePiece::Cle, row, j }, l.rectCle(row, j)), 0);
     }
-    for (int col = 1; col <= nbPions; ++col)
+    for (int col = 1; col <= jeu().nbPions; ++col)
         AffichePion(creePiece(PnlPlateau, { RolePiece::Code, 0, col }, l.rectCode(col)), 0);
 }
 

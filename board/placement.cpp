@@ -9,20 +9,20 @@ namespace cq
 void TfrmMain::PionJoueurClick(Control *sender)
 {
     const Occupation occupation(*this);
-    if (!partieEnCours)
-        DemarrePartie(false);
+    if (!jeu().partieEnCours)
+        lancePartie(false);
     SelectionneCouleur(sender);
     JoueSon(Son::PionLeve);
 }
 
 void TfrmMain::SelectionneCouleur(Control *sender)
 {
-    if (!partieEnCours || !sender)
+    if (!jeu().partieEnCours || !sender)
         return;
     if (sender == ImagePionSelection || sender == ImagePionSelection2) {
         ImagePionSelection->hide();
         ImagePionSelection2->hide();
-        couleur = 0;
+        m_session.choisitCouleur(0);
         return;
     }
     const auto pion = LitNomPiece(sender->name());
@@ -31,9 +31,9 @@ void TfrmMain::SelectionneCouleur(Control *sender)
     placeMarques(*pion, sender);
     ImagePionSelection->hide();
     ImagePionSelection2->hide();
-    couleur = pion->colonne;
+    m_session.choisitCouleur(pion->colonne);
     for (ImageControl *marque : { ImagePionSelection, ImagePionSelection2 }) {
-        AffichePion(marque, couleur);
+        AffichePion(marque, jeu().couleur);
         marque->show();
         marque->raise();
     }
@@ -73,39 +73,37 @@ ImageControl *TfrmMain::marqueDe(RolePiece palette) const
 void TfrmMain::MemoriseCoup(Control *cell)
 {
     if (const auto p = LitNomPiece(cell->name()); p && p->role == RolePiece::Case)
-        coup[std::size_t(p->colonne)] = couleur;
+        m_session.poseCoup(p->colonne, jeu().couleur);
 }
 
 void TfrmMain::PionPlateauClick(Control *sender, Qt::MouseButton button)
 {
     const Occupation occupation(*this);
-    if (!partieEnCours || !sender)
+    if (!jeu().partieEnCours || !sender)
         return;
     const auto cellule = LitNomPiece(sender->name());
     if (!cellule || cellule->role != RolePiece::Case)
         return;
-    if (cellule->rangee == tour)
+    if (cellule->rangee == jeu().tour)
         poseDansLaRangee(sender, button);
-    else if (cellule->rangee < tour)
+    else if (cellule->rangee < jeu().tour)
         reprendCouleur(*cellule);
 }
 
 void TfrmMain::poseDansLaRangee(Control *cell, Qt::MouseButton button)
 {
-    const int memoire = couleur;
-    if (button == Qt::RightButton)
-        couleur = 0;
-    AffichePion(cell, couleur);
-    MemoriseCoup(cell);
-    couleur = memoire;
+    // A right click empties the cell and keeps the colour chosen.
+    const auto p = LitNomPiece(cell->name());
+    if (p && p->role == RolePiece::Case)
+        m_session.poseCoup(p->colonne, button == Qt::RightButton ? 0 : jeu().couleur);
     JoueSon(Son::PionPose);
 }
 
 void TfrmMain::reprendCouleur(const Piece &cellule)
 {
     // A played row gives its colour back, as a click on the palette would.
-    couleur = CodeDuModele(*this, cellule).value_or(0);
-    if (couleur <= 0) {
+    m_session.choisitCouleur(CodeDuModele(jeu(), cellule).value_or(0));
+    if (jeu().couleur <= 0) {
         ImagePionSelection->hide();
         ImagePionSelection2->hide();
     } else {
@@ -120,11 +118,11 @@ void TfrmMain::centreMarqueSurCouleur(QWidget *palette)
 {
     for (Control *c : enfants(palette)) {
         const auto p = LitNomPiece(c->name());
-        if (!p || !estPalette(p->role) || p->colonne != couleur)
+        if (!p || !estPalette(p->role) || p->colonne != jeu().couleur)
             continue;
         ImageControl *marque = marqueDe(p->role);
         marque->move(centreSur(c->geometry(), marque->size()));
-        AffichePion(marque, couleur);
+        AffichePion(marque, jeu().couleur);
         marque->show();
     }
 }

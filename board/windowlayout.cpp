@@ -15,9 +15,8 @@ namespace cq
 
 void TfrmMain::DefinitMesures()
 {
-    if (const auto m = cq::DefinitMesures(nbPions, nbCouleurs)) {
+    if (const auto m = cq::DefinitMesures(jeu().nbPions, jeu().nbCouleurs)) {
         mesures = *m;
-        nbRangees = m->nbRangees;
     }
 }
 
@@ -77,7 +76,7 @@ void TfrmMain::placeMarquesCacheCurseur(const Layout &l)
     ImagePionSelection2->resize(l.tailleSelection());
     ImageCache->setGeometry(l.rectCache());
     ImageCurseur->setGeometry(rectCurseur(l));
-    PositionneAscenseur(partieEnCours ? cibleDefilement(l) : PnlPlateau->height());
+    PositionneAscenseur(jeu().partieEnCours ? cibleDefilement(l) : PnlPlateau->height());
 }
 
 void TfrmMain::placePieces(const Layout &l, int hauteurBande)
@@ -91,7 +90,7 @@ void TfrmMain::placePieces(const Layout &l, int hauteurBande)
             if (!p)
                 continue;
             c->setGeometry(l.rectPiece(*p, hauteurBande));
-            if (estPalette(p->role) && p->colonne == couleur)
+            if (estPalette(p->role) && p->colonne == jeu().couleur)
                 marqueDe(p->role)->move(centreSur(c->geometry(), marque));
         }
     }

@@ -2,7 +2,7 @@
 // gives a number or nothing, and a number of seconds written by the game reads
 // back as itself.
 #include "fuzz/fuzztarget.h"
-#include "online/clocktext.h"
+#include "game/clocktext.h"
 
 namespace cq::fuzz
 {

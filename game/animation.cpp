@@ -86,9 +86,9 @@ QRect TfrmMain::rectCurseur(const Layout &l) const
 {
     // Laid out during the climb, the cursor stands where the climb has
     // taken it, in the new scale.
-    QRect r = l.rectCurseur(tour);
+    QRect r = l.rectCurseur(jeu().tour);
     if (m_etapeMontee > 0)
-        r.moveTop(l.hautMontee(tour, m_etapeMontee));
+        r.moveTop(l.hautMontee(jeu().tour, m_etapeMontee));
     return r;
 }
 
@@ -109,7 +109,7 @@ void TfrmMain::monteCurseur()
         m_env.traiteEvenements();
     }
     m_etapeMontee = 0;
-    ImageCurseur->move(ImageCurseur->x(), layoutCourant().rectCurseur(tour).top());
+    ImageCurseur->move(ImageCurseur->x(), layoutCourant().rectCurseur(jeu().tour).top());
 }
 
 } // namespace cq

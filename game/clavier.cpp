@@ -112,25 +112,26 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
         clique(*this, TrouveParTag(PnlControles, int(BoutonColonne::Valider)), &TfrmMain::BtnMouseDown,
             &TfrmMain::BtnMouseUp);
     } else if (const int c = couleurDeTouche(key)) {
-        if (c <= nbCouleurs)
+        if (c <= jeu().nbCouleurs)
             if (Control *pion = TrouvePionCouleur(PnlPlateau, c))
                 PionJoueurClick(pion);
     } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Space
         || key == Qt::Key_Backspace) {
-        if (!partieEnCours)
+        if (!jeu().partieEnCours)
             return true;
-        if (rangeeClavier != tour)
+        if (rangeeClavier != jeu().tour)
             colonneClavier = 1;
-        rangeeClavier = tour;
-        Control *cellule = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, tour, colonneClavier }));
+        rangeeClavier = jeu().tour;
+        Control *cellule
+            = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, jeu().tour, colonneClavier }));
         if (key == Qt::Key_Left)
             colonneClavier = qMax(1, colonneClavier - 1);
         else if (key == Qt::Key_Right)
-            colonneClavier = qMin(nbPions, colonneClavier + 1);
+            colonneClavier = qMin(jeu().nbPions, colonneClavier + 1);
         else if (cellule)
             PionPlateauClick(cellule, key == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton);
         if (key == Qt::Key_Space)
-            colonneClavier = qMin(nbPions, colonneClavier + 1);
+            colonneClavier = qMin(jeu().nbPions, colonneClavier + 1);
     } else {
         return false;
     }
@@ -142,7 +143,7 @@ void TfrmMain::remetCurseurClavier()
 {
     // Every game, resumed or replayed, starts the keyboard in the first column.
     colonneClavier = 1;
-    rangeeClavier = tour;
+    rangeeClavier = jeu().tour;
     actualiseAnneauClavier();
 }
 
@@ -152,7 +153,7 @@ void TfrmMain::actualiseAnneauClavier()
     // and goes when the game does; a mouse player never gets one.
     if (!m_anneauClavier)
         return;
-    if (partieEnCours)
+    if (jeu().partieEnCours)
         placeAnneauClavier();
     else
         m_anneauClavier->update();
@@ -160,19 +161,19 @@ void TfrmMain::actualiseAnneauClavier()
 
 void TfrmMain::placeAnneauClavier()
 {
-    if (!partieEnCours)
+    if (!jeu().partieEnCours)
         return;
-    if (rangeeClavier != tour)
+    if (rangeeClavier != jeu().tour)
         colonneClavier = 1;
-    rangeeClavier = tour;
-    Control *cellule = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, tour, colonneClavier }));
+    rangeeClavier = jeu().tour;
+    Control *cellule = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, jeu().tour, colonneClavier }));
     if (!cellule)
         return;
     if (!m_anneauClavier) {
         m_anneauClavier = new AnneauClavier(cellule, [this] {
             const auto p
                 = m_anneauClavier ? LitNomPiece(m_anneauClavier->parent()->objectName()) : std::nullopt;
-            return partieEnCours && p && p->rangee == tour && p->colonne == colonneClavier;
+            return jeu().partieEnCours && p && p->rangee == jeu().tour && p->colonne == colonneClavier;
         });
     } else if (m_anneauClavier->parent() != cellule) {
         m_anneauClavier->parent()->removeEventFilter(m_anneauClavier);

@@ -38,10 +38,4 @@ int Environment::largeurEcranMax() const
     return largeur;
 }
 
-double enJours(const QDateTime &moment)
-{
-    constexpr double kMsParJour = 86'400'000.0;
-    return double(moment.toMSecsSinceEpoch() + qint64(moment.offsetFromUtc()) * 1000) / kMsParJour;
-}
-
 } // namespace cq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gamemodel.h"
 #include "online/requests.h"
 #include "settings/fichierssettings.h"
 
@@ -164,9 +165,5 @@ private:
     std::function<void()> m_appel;
     std::optional<FichiersSettings> m_fichiersSettings;
 };
-
-// Days since the epoch in local time: the date-time form the game stores and
-// subtracts; only differences and their time of day matter.
-double enJours(const QDateTime &moment);
 
 } // namespace cq

@@ -1,10 +1,10 @@
 // The game's own additions to the window: the hint, the local records, and
 // their state kept apart from the settings file.
+#include "game/clocktext.h"
 #include "game/environment.h"
 #include "game/frmmain.h"
 #include "game/gametext.h"
 #include "game/hint.h"
-#include "online/clocktext.h"
 #include "settings/extrasettings.h"
 #include "settings/inifile.h"
 #include "settings/recordsstore.h"
@@ -43,21 +43,8 @@ void TfrmMain::TraduitMenuExtras()
 
 void TfrmMain::ActionIndiceExecute()
 {
-    if (!partieEnCours || PartieTerminee)
-        return;
-    // Unknown options: the widest, which hold the code whatever it was drawn with.
-    HintQuery q { nbPions, nbCouleurs, optionsPartie.value_or(CodeOptions { false, false }),
-        ValidatedAnswers(*this) };
-    const auto code = DrawHint(q, m_env.hasard());
-    if (!code)
-        return;
-    partieAssistee = true;
-    for (int col = 1; col <= nbPions; ++col) {
-        Control *cellule = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, tour, col }));
-        AffichePion(cellule, (*code)[std::size_t(col)]);
-        coup[std::size_t(col)] = (*code)[std::size_t(col)];
-    }
-    JoueSon(Son::PionPose);
+    if (m_session.Indice(m_env.hasard()))
+        JoueSon(Son::PionPose);
 }
 
 RecordsStore &TfrmMain::records()
@@ -65,20 +52,6 @@ RecordsStore &TfrmMain::records()
     if (!m_records)
         m_records = std::make_unique<RecordsStore>(m_env.cheminRecords());
     return *m_records;
-}
-
-void TfrmMain::enregistrePartie(Outcome outcome)
-{
-    FinishedGame g;
-    g.indexJeu = indexJeu;
-    g.options = optionsPartie.value_or(CodeOptions { sansTrous, sansDoublons });
-    g.outcome = outcome;
-    // A game given up counts the rows it validated, an ended one its last too.
-    g.tries = outcome == Outcome::GivenUp ? tour - 1 : tour;
-    // The time the clock shows at its last tick, as the end message says.
-    g.seconds = SecondesHorloge(DateDiff);
-    g.assisted = partieAssistee;
-    records().record(g);
 }
 
 void TfrmMain::ActionRecordsExecute()
@@ -99,20 +72,20 @@ void TfrmMain::litExtras()
     ActionMarques->setChecked(marquesPions);
     if (marquesPions)
         RafraichitPions();
-    if (!partieEnCours)
+    if (!jeu().partieEnCours)
         return;
-    const StoredGameExtras e = extras.storedGame(QString::fromStdString(CodeEnLettres(combinaison, nbPions)));
-    partieAssistee = e.assisted;
-    optionsPartie = e.options;
+    const StoredGameExtras e
+        = extras.storedGame(QString::fromStdString(CodeEnLettres(jeu().combinaison, jeu().nbPions)));
+    m_session.prendExtras(e.assisted, e.options);
 }
 
 void TfrmMain::ecritExtras()
 {
     ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().ecrit));
     extras.setPegMarks(marquesPions);
-    if (partieEnCours)
-        extras.setStoredGame(QString::fromStdString(CodeEnLettres(combinaison, nbPions)),
-            StoredGameExtras { partieAssistee, optionsPartie });
+    if (jeu().partieEnCours)
+        extras.setStoredGame(QString::fromStdString(CodeEnLettres(jeu().combinaison, jeu().nbPions)),
+            StoredGameExtras { m_session.partieAssistee(), m_session.optionsPartie() });
     extras.sync();
 }
 

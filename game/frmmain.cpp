@@ -28,11 +28,13 @@ namespace
 TfrmMain::TfrmMain(Environment &env, QWidget *parent)
     : QMainWindow(parent)
     , m_env(env)
+    , m_session([&env] { return env.maintenant(); }, env.hasard())
     , m_images(std::make_unique<ImageCollection>(env.largeurEcranMax()))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kCreationCaption));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    m_session.ecoute(this);
     creeControles();
     qApp->installEventFilter(this);
     m_env.recoitReponses([this](TypeRequete type, const std::optional<QStringList> &lignes) {
@@ -46,6 +48,7 @@ TfrmMain::~TfrmMain()
 {
     m_env.recoitReponses({});
     m_env.recoitAppels({});
+    m_session.ignore(this);
 }
 
 void TfrmMain::creeControles()
@@ -74,9 +77,6 @@ void TfrmMain::creeControles()
 
 void TfrmMain::creeMinuteries()
 {
-    TimerCompteur = new QTimer(this);
-    TimerCompteur->setInterval(1000);
-    connect(TimerCompteur, &QTimer::timeout, this, &TfrmMain::TimerCompteurTimer);
     m_timerImagePlateau = new QTimer(this);
     m_timerImagePlateau->setSingleShot(true);
     m_timerImagePlateau->setInterval(150);
@@ -347,7 +347,7 @@ void TfrmMain::wheelEvent(QWheelEvent *event)
 
 void TfrmMain::JoueSon(Son son)
 {
-    if (!sansSon)
+    if (!jeu().sansSon)
         m_env.sons().JoueSon(nomSon(son));
 }
 

@@ -5,6 +5,7 @@
 #include "game/codeoptions.h"
 #include "game/gamemodel.h"
 #include "game/scoring.h"
+#include "game/session.h"
 #include "online/replies.h"
 #include "online/requests.h"
 #include "ui/boutons.h"
@@ -41,12 +42,11 @@ class RecordsStore;
 class ScrollBox;
 class TFormParties;
 class TFormScore;
-enum class Outcome;
 
-// The main window: it owns the game's state (the model it inherits, the board
-// metrics, the language) and every control, and carries the game's methods.
+// The main window: it owns the session of the game, the board metrics, the
+// language and every control, and shows what the session tells.
 // The methods live in short files by concern (game/, board/, ui/, settings/).
-class TfrmMain : public QMainWindow, public GameModel
+class TfrmMain : public QMainWindow, private SessionListener
 {
     Q_OBJECT
 public:
@@ -54,6 +54,8 @@ public:
     ~TfrmMain() override;
 
     Environment &env() const { return m_env; }
+    Session &session() { return m_session; }
+    const GameModel &jeu() const { return m_session.modele(); }
     ImageCollection &images() const { return *m_images; }
 
     // --- start-up and shutdown (game/startup.cpp)
@@ -76,15 +78,14 @@ public:
     // FrameReport), for the start-up benchmark.
     void rapportePremieresImages(std::function<void(const QString &)> sortie);
 
-    // --- a game's life (game/session.cpp)
+    // --- a game's life, as the window shows it (game/fenetrepartie.cpp)
     // A game resumed (reprise) is the one stored in partieStockee.
-    void DemarrePartie(bool reprise, const IniFile *partieStockee = nullptr);
-    void FinPartie();
+    void lancePartie(bool reprise, const IniFile *partieStockee = nullptr);
     void EffacePlateau();
-    void TimerCompteurTimer();
-    void EvalueCoup();
-    void termineParLesRangees(Suite issue);
-    void nouvellePartie();
+    // Scores the current row, the validate button's action.
+    void valideRangee();
+    // The stored board of the settings file, as the session takes it.
+    PlateauLu litPlateau(const IniFile &ini) const;
     void montreCurseur();
     // --- steps that cannot be re-entered (game/animation.cpp)
     bool occupe() const;
@@ -93,7 +94,6 @@ public:
     // The cursor where the game, or the climb under way, has it.
     QRect rectCurseur(const Layout &l) const;
     int cibleDefilement(const Layout &l) const;
-    void AfficheResultat(int noirs, int blancs);
     void PlacePionCombinaison(int position, int code);
 
     // --- geometry (board/windowlayout.cpp)
@@ -190,8 +190,8 @@ public:
     void RafraichitPions();
     void TexteMouseMove(Label *sender);
     void TexteMouseLeave(Label *sender);
-    // The switch of options row 1..4; nullptr for any other row.
-    bool *optionDeLaRangee(int rangee);
+    // The switch of options row 1..4; nothing for any other row.
+    static std::optional<Option> optionDeLaRangee(int rangee);
 
     // --- help and about (ui/helpabout.cpp)
     void AfficheAide();
@@ -220,7 +220,10 @@ public:
     // the game could never have written it.
     void reprendPartieStockee(const IniFile &ini);
     void EcritReglages(IniFile &ini);
+    // The stored board in the session, then on screen.
     void RestaurePartie(const IniFile &ini);
+    // The board, the try and the clock of a restored game on screen.
+    void afficheRestauree();
     void AffichePartie();
 
     // --- the version check and the update (online/miseajour.cpp)
@@ -268,8 +271,6 @@ public:
     void ActionMarquesExecute();
     void creeMenuExtras();
     void TraduitMenuExtras();
-    // Records the game that ends now, before its end clears the board's state.
-    void enregistrePartie(Outcome outcome);
     RecordsStore &records();
     void litExtras();
     void ecritExtras();
@@ -278,9 +279,6 @@ public:
     // The panel's cancel button, or its only one.
     Control *boutonPanneauOuvert() const;
     QAction *ActionIndice = nullptr, *ActionRecords = nullptr, *ActionMarques = nullptr;
-    bool partieAssistee = false; // a hint was used in this game
-    // Those the code was drawn with; nothing for a stored game that never said.
-    std::optional<CodeOptions> optionsPartie;
     bool marquesPions = false;
     int colonneClavier = 1; // the keyboard cursor on the current row
     int rangeeClavier = 0; // the row it was last placed on
@@ -300,6 +298,10 @@ public:
     int indexLangue = 0;
     QString PrefixeLangue, LangAbbreg;
     bool AidePendantJeu = false;
+    // The message the message panel shows; whether a panel window is open;
+    // whether the window was maximised when last closed.
+    TypeMessage Situation = TypeMessage::Aucun;
+    bool FenOuverte = false, PleinEcran = false;
     bool Etat = false;
     int Clignotement = 0;
     Control *Bouton = nullptr;
@@ -341,7 +343,7 @@ public:
     ImageControl *ImageCocheChoixJeu = nullptr, *ImageCocheLangage = nullptr;
     Label *LblAproposVersion = nullptr, *LblAproposContact = nullptr, *LblAproposSiteWeb = nullptr,
           *LblAproposTelecharger = nullptr;
-    QTimer *TimerCompteur = nullptr, *TimerClignote = nullptr;
+    QTimer *TimerClignote = nullptr;
     // Decodes the sharper board picture once a resize has settled.
     QTimer *m_timerImagePlateau = nullptr;
     QMenu *Aide1 = nullptr, *Affichage1 = nullptr, *Nouvelleversion1 = nullptr;
@@ -355,6 +357,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+    // What the session tells (game/fenetrepartie.cpp).
+    void codePose(int position, int code) override;
+    void coupPose(int colonne, int code) override;
+    void clePosee(int rangee, int i, int code) override;
+    void rangeeSuivante() override;
+    void partieTerminee(const FinishedGame &bilan) override;
+    void partieArretee() override;
+    void compteurChange() override;
     void changeEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -415,6 +426,9 @@ private:
     bool plateauVisible() const;
 
     Environment &m_env;
+    Session m_session;
+    // How the rows ended the game being scored, shown once the scoring is over.
+    std::optional<Suite> m_finParLesRangees;
     std::unique_ptr<ImageCollection> m_images;
     int m_occupe = 0;
     bool m_fermetureDemandee = false;

@@ -78,4 +78,10 @@ bool GameModel::PrendCategorie(int categorie)
     return true;
 }
 
+double enJours(const QDateTime &moment)
+{
+    constexpr double kMsParJour = 86'400'000.0;
+    return double(moment.toMSecsSinceEpoch() + qint64(moment.offsetFromUtc()) * 1000) / kMsParJour;
+}
+
 } // namespace cq

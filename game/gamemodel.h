@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <array>
 #include <optional>
 
@@ -22,7 +23,7 @@ inline constexpr int kMaxPions = 6;
 inline constexpr int kMaxRangees = 15;
 inline constexpr int kMaxCellules = 2 * kMaxPions;
 
-// The kinds of message the message panel shows, held in Situation.
+// The kinds of message the message panel shows.
 enum class TypeMessage {
     Aucun = 0,
     ChangementJeu = 1,
@@ -55,16 +56,18 @@ int rangeesBornees(int nbRangees);
 using Code = std::array<int, kMaxPions + 1>;
 using Rangee = std::array<int, kMaxCellules + 1>;
 
-// The whole state of a game. The main window inherits it, so the names are the game's own.
+// Days since the epoch in local time: the date-time form the game stores and
+// subtracts; only differences and their time of day matter.
+double enJours(const QDateTime &moment);
+
+// The whole state of a game, as the session holds it.
 struct GameModel {
     int indexJeu = 1, nbPions = 4, nbCouleurs = 6, nbRangees = 10, OldindexJeu = 1;
     Code combinaison {}, newCombinaison {}, coup {};
     std::array<Rangee, kMaxRangees + 1> partie {};
     int tour = 0, couleur = 0;
-    TypeMessage Situation = TypeMessage::Aucun;
     bool partieEnCours = false, PartieTerminee = false;
     bool sansTrous = true, sansDoublons = true, sansSon = true, PionsLuxe = false;
-    bool PleinEcran = false, FenOuverte = false;
     // Date-times in days; the fraction is the time of day.
     double DateDebut = 0, DateDiff = 0;
 

@@ -1,164 +1,249 @@
-// A game's life: start or resume, the clock, scoring a row, the end.
-#include "board/layout.h"
-#include "game/combinaison.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
-#include "game/scoring.h"
-#include "online/clocktext.h"
-#include "settings/recordsstore.h"
-#include "ui/controls/control.h"
+#include "game/session.h"
 
-#include <QTimer>
+#include "game/clocktext.h"
+#include "game/combinaison.h"
+#include "game/hint.h"
+
+#include <algorithm>
 
 namespace cq
 {
 
-QString TfrmMain::texteTour() const
+Session::Session(std::function<QDateTime()> horloge, RandomSource &hasard)
+    : m_horloge(std::move(horloge))
+    , m_hasard(hasard)
 {
-    return QString::number(tour);
+    m_minuterie.setInterval(1000);
+    QObject::connect(&m_minuterie, &QTimer::timeout, [this] { TimerCompteurTimer(); });
 }
 
-QString TfrmMain::texteCompteur() const
+void Session::ecoute(SessionListener *listener)
 {
-    return PnlCompteur->caption();
+    m_listeners.push_back(listener);
 }
 
-void TfrmMain::PlacePionCombinaison(int position, int code)
+void Session::ignore(SessionListener *listener)
 {
-    AffichePion(trouveParNom(PnlPlateau, NomPiece({ RolePiece::Code, 0, position }), true), code);
+    std::erase(m_listeners, listener);
 }
 
-void TfrmMain::EffacePlateau()
+void Session::prendCategorieChoisie()
 {
-    const Occupation occupation(*this);
-    int effaces = 0;
-    for (Control *c : enfants(PnlPlateau)) {
-        const auto p = LitNomPiece(c->name());
-        if (!p || estPalette(p->role) || c->hint() == QLatin1String("0"))
-            continue;
-        if (auto *image = qobject_cast<ImageControl *>(c))
-            image->clearPicture();
-        c->setHint(QStringLiteral("0"));
-        // A full board takes a moment to empty: let it repaint along the way.
-        if (++effaces == 2 * nbPions + 1) {
-            m_env.traiteEvenements();
-            effaces = 0;
-        }
+    m_modele.PrendCategorie(m_modele.indexJeu);
+    m_modele.InitPartie();
+}
+
+void Session::choisitCategorie(int indexJeu)
+{
+    if (categorieDe(indexJeu))
+        m_modele.indexJeu = indexJeu;
+}
+
+bool Session::option(Option o) const
+{
+    switch (o) {
+    case Option::SansTrous:
+        return m_modele.sansTrous;
+    case Option::SansDoublons:
+        return m_modele.sansDoublons;
+    case Option::SansSon:
+        return m_modele.sansSon;
+    case Option::PionsLuxe:
+        return m_modele.PionsLuxe;
+    }
+    return false;
+}
+
+void Session::basculeOption(Option o)
+{
+    switch (o) {
+    case Option::SansTrous:
+        m_modele.sansTrous = !m_modele.sansTrous;
+        break;
+    case Option::SansDoublons:
+        m_modele.sansDoublons = !m_modele.sansDoublons;
+        break;
+    case Option::SansSon:
+        m_modele.sansSon = !m_modele.sansSon;
+        break;
+    case Option::PionsLuxe:
+        m_modele.PionsLuxe = !m_modele.PionsLuxe;
+        break;
     }
 }
 
-void TfrmMain::DemarrePartie(bool reprise, const IniFile *partieStockee)
+void Session::prendOptionsCode(CodeOptions options)
 {
-    const Occupation occupation(*this);
-    if (!reprise)
-        EffacePlateau();
-    InitPartie();
-    ImageCache->raise();
-    ImageCache->show();
+    m_modele.sansTrous = options.sansTrous;
+    m_modele.sansDoublons = options.sansDoublons;
+}
+
+void Session::prendExtras(bool assistee, const std::optional<CodeOptions> &options)
+{
+    m_partieAssistee = assistee;
+    m_optionsPartie = options;
+}
+
+void Session::prendReglages(int indexJeu, int nbPions, int nbCouleurs, bool sansTrous, bool sansDoublons,
+    bool sansSon, bool PionsLuxe, bool partieEnCours, int tour)
+{
+    m_modele.indexJeu = indexJeu;
+    m_modele.nbPions = nbPions;
+    m_modele.nbCouleurs = nbCouleurs;
+    m_modele.sansTrous = sansTrous;
+    m_modele.sansDoublons = sansDoublons;
+    m_modele.sansSon = sansSon;
+    m_modele.PionsLuxe = PionsLuxe;
+    m_modele.partieEnCours = partieEnCours;
+    m_modele.tour = tour;
+}
+
+void Session::oubliePartieStockee()
+{
+    m_modele.partieEnCours = false;
+    m_modele.tour = 0;
+}
+
+void Session::RestaurePartie(const PlateauLu &lu)
+{
+    // The rows and the code as read; the try and the last cell read's colour come along.
+    m_modele.partie = lu.modele.partie;
+    m_modele.coup = lu.modele.coup;
+    m_modele.combinaison = lu.modele.combinaison;
+    m_modele.couleur = lu.modele.couleur;
+    const double maintenant = enJours(m_horloge());
+    m_modele.DateDebut = maintenant - lu.temps;
+    m_modele.DateDiff = maintenant - m_modele.DateDebut;
+}
+
+void Session::RestaurePartieAutreJoueur(const GameModel &lu)
+{
+    m_modele.partie = lu.partie;
+    m_modele.combinaison = lu.combinaison;
+}
+
+void Session::InitPartie()
+{
+    m_modele.InitPartie();
+}
+
+void Session::DemarrePartie(bool reprise, const PlateauLu *partieStockee)
+{
+    m_modele.InitPartie();
     if (reprise && partieStockee)
         RestaurePartie(*partieStockee);
-    if (reprise)
-        AffichePage(3);
-    else
+    if (!reprise)
         nouvellePartie();
-    PartieTerminee = false;
-    partieEnCours = true;
-    actualiseBoutonJouer();
-    PnlTour->setCaption(texteTour());
-    montreCurseur();
-    remetCurseurClavier();
-    TimerCompteur->start();
-    PositionneAscenseur(cibleDefilement(layoutCourant()));
-    m_env.traiteEvenements();
+    m_modele.PartieTerminee = false;
+    m_modele.partieEnCours = true;
+    m_minuterie.start();
 }
 
-void TfrmMain::nouvellePartie()
+void Session::nouvellePartie()
 {
-    GenereCombinaison(
-        *this, m_env.hasard(), [this](int position, int code) { PlacePionCombinaison(position, code); });
-    tour = 1;
-    optionsPartie = CodeOptions { sansTrous, sansDoublons };
-    partieAssistee = false;
-    DateDebut = enJours(m_env.maintenant());
-    // The clock's panel keeps the last game's time until the first tick, but
+    GenereCombinaison(m_modele, m_hasard, [this](int position, int code) {
+        previent([&](SessionListener &l) { l.codePose(position, code); });
+    });
+    m_modele.tour = 1;
+    m_optionsPartie = CodeOptions { m_modele.sansTrous, m_modele.sansDoublons };
+    m_partieAssistee = false;
+    m_modele.DateDebut = enJours(m_horloge());
+    // The clock keeps showing the last game's time until the first tick, but
     // a game closed before that tick must not be stored with it.
-    DateDiff = 0;
+    m_modele.DateDiff = 0;
 }
 
-void TfrmMain::montreCurseur()
+void Session::FinPartie()
 {
-    ImageCurseur->setGeometry(rectCurseur(layoutCourant()));
-    ImageCurseur->show();
-    ImageCurseur->raise();
+    m_modele.partieEnCours = false;
+    m_minuterie.stop();
+    previent([](SessionListener &l) { l.partieArretee(); });
 }
 
-void TfrmMain::FinPartie()
+void Session::abandonne()
 {
-    const Occupation occupation(*this);
-    ImageCache->hide();
-    partieEnCours = false;
-    actualiseBoutonJouer();
-    ImageCurseur->hide();
-    actualiseAnneauClavier();
-    TimerCompteur->stop();
-    m_env.traiteEvenements();
-    JoueSon(Son::Cache);
-    PositionneAscenseur(0);
+    // A game given up counts among the player's games.
+    if (m_modele.partieEnCours)
+        previent([this](SessionListener &l) { l.partieTerminee(bilan(Outcome::GivenUp)); });
+    FinPartie();
 }
 
-void TfrmMain::TimerCompteurTimer()
+void Session::choisitCouleur(int couleur)
 {
-    DateDiff = enJours(m_env.maintenant()) - DateDebut;
-    PnlCompteur->setCaption(QString::fromStdString(FormatHorloge(DateDiff)));
+    m_modele.couleur = couleur;
 }
 
-void TfrmMain::EvalueCoup()
+void Session::poseCoup(int colonne, int code)
 {
-    if (!partieEnCours)
+    if (colonne < 1 || colonne > std::min(m_modele.nbPions, kMaxPions))
         return;
-    // The key pegs and the climb let events run: the player's input waits
-    // them out (a second validation among it), so a row is scored once and
-    // tour moves on by one.
-    const Occupation occupation(*this);
-    const Score s = EvalueRangee(*this);
-    AfficheResultat(s.noirs, s.blancs);
-    coup.fill(0);
-    const Suite suite = SuiteApres(*this, s);
+    m_modele.coup[std::size_t(colonne)] = code;
+    previent([&](SessionListener &l) { l.coupPose(colonne, code); });
+}
+
+void Session::TimerCompteurTimer()
+{
+    m_modele.DateDiff = enJours(m_horloge()) - m_modele.DateDebut;
+    previent([](SessionListener &l) { l.compteurChange(); });
+}
+
+void Session::EvalueCoup()
+{
+    if (!m_modele.partieEnCours)
+        return;
+    const Score s = EvalueRangee(m_modele);
+    const int tour = m_modele.tour;
+    for (int i = 1; i <= s.noirs + s.blancs; ++i) {
+        const int d = CodeCle(i, s);
+        m_modele.partie[std::size_t(tour)][std::size_t(m_modele.nbPions + i)] = d;
+        previent([&](SessionListener &l) { l.clePosee(tour, i, d); });
+    }
+    m_modele.coup.fill(0);
+    const Suite suite = SuiteApres(m_modele, s);
     if (suite == Suite::RangeeSuivante) {
-        ++tour;
-        PnlTour->setCaption(texteTour());
-        monteCurseur();
-        actualiseAnneauClavier();
+        ++m_modele.tour;
+        previent([](SessionListener &l) { l.rangeeSuivante(); });
         return;
     }
     termineParLesRangees(suite);
 }
 
-void TfrmMain::termineParLesRangees(Suite issue)
+void Session::termineParLesRangees(Suite issue)
 {
-    PartieTerminee = true;
-    enregistrePartie(issue == Suite::Gagne ? Outcome::Won : Outcome::Lost);
+    m_modele.PartieTerminee = true;
+    const FinishedGame b = bilan(issue == Suite::Gagne ? Outcome::Won : Outcome::Lost);
+    previent([&](SessionListener &l) { l.partieTerminee(b); });
     FinPartie();
-    MessageFinPartie(issue);
-    m_env.traiteEvenements();
-    // The revealed code lies at the board's top.
-    PositionneAscenseur(0);
 }
 
-void TfrmMain::AfficheResultat(int noirs, int blancs)
+bool Session::Indice(RandomSource &hasard)
 {
-    const Score s { noirs, blancs };
-    for (int i = 1; i <= noirs + blancs; ++i) {
-        Control *cle = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Cle, tour, i }));
-        if (!cle)
-            continue;
-        const int d = CodeCle(i, s);
-        AffichePion(cle, d);
-        partie[std::size_t(tour)][std::size_t(nbPions + i)] = d;
-        JoueSon(Son::PionPose);
-        m_env.traiteEvenements();
-        m_env.attend(100);
-    }
+    if (!m_modele.partieEnCours || m_modele.PartieTerminee)
+        return false;
+    // Unknown options: the widest, which hold the code whatever it was drawn with.
+    const HintQuery q { m_modele.nbPions, m_modele.nbCouleurs,
+        m_optionsPartie.value_or(CodeOptions { false, false }), ValidatedAnswers(m_modele) };
+    const auto code = DrawHint(q, hasard);
+    if (!code)
+        return false;
+    m_partieAssistee = true;
+    for (int col = 1; col <= m_modele.nbPions; ++col)
+        poseCoup(col, (*code)[std::size_t(col)]);
+    return true;
+}
+
+FinishedGame Session::bilan(Outcome outcome) const
+{
+    FinishedGame g;
+    g.indexJeu = m_modele.indexJeu;
+    g.options = m_optionsPartie.value_or(CodeOptions { m_modele.sansTrous, m_modele.sansDoublons });
+    g.outcome = outcome;
+    // A game given up counts the rows it validated, an ended one its last too.
+    g.tries = outcome == Outcome::GivenUp ? m_modele.tour - 1 : m_modele.tour;
+    // The time the clock shows at its last tick, as the end message says.
+    g.seconds = SecondesHorloge(m_modele.DateDiff);
+    g.assisted = m_partieAssistee;
+    return g;
 }
 
 } // namespace cq

@@ -54,7 +54,7 @@ void TfrmMain::FormCreate()
     TraduitAPropos();
     TraduitControles();
     TraduitMenu();
-    InitPartie();
+    m_session.InitPartie();
 
     reprendPartieStockee(ini);
     litExtras();

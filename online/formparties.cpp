@@ -1,8 +1,8 @@
 #include "online/formparties.h"
 
+#include "game/clocktext.h"
 #include "game/frmmain.h"
 #include "game/gamemodel.h"
-#include "online/clocktext.h"
 #include "online/dialoglook.h"
 #include "online/onlinetexts.h"
 

@@ -1,6 +1,6 @@
 #include "online/requests.h"
 
-#include "online/clocktext.h"
+#include "game/clocktext.h"
 
 #include <initializer_list>
 #include <utility>

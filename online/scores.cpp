@@ -1,8 +1,8 @@
 // The online scores in the main window: the score check of a won game and its
 // dialogs, the best games dialog and the replay of a best game, the score table.
+#include "game/clocktext.h"
 #include "game/environment.h"
 #include "game/frmmain.h"
-#include "online/clocktext.h"
 #include "online/formparties.h"
 #include "online/formscore.h"
 #include "online/recordtext.h"
@@ -17,8 +17,8 @@ void TfrmMain::VerifieMeilleurScore()
 {
     // The won game as it stands now is what its dialogs file, whatever the
     // player starts before the reply comes.
-    m_partieGagnee = PartieGagnee { { nbPions, nbCouleurs, sansTrous, sansDoublons }, tour, texteCompteur(),
-        QString::fromStdString(TextePartie(*this)) };
+    m_partieGagnee = PartieGagnee { { jeu().nbPions, jeu().nbCouleurs, jeu().sansTrous, jeu().sansDoublons },
+        jeu().tour, texteCompteur(), QString::fromStdString(TextePartie(jeu())) };
     m_env.chargeReponse(TypeRequete::VerificationScore,
         AdresseRequete(m_env.adresseServeur(), RequeteVerificationScore(*m_partieGagnee)));
 }
@@ -105,12 +105,12 @@ void TfrmMain::OuvreMeilleuresParties()
         // The category the game choice panel shows, which may not be the
         // board's yet while the panel is open: the dialog's selection and its
         // first request stay one category.
-        const auto c = categorieDe(indexJeu);
-        f->NbPions = c ? c->nbPions : nbPions;
-        f->NbCouleurs = c ? c->nbCouleurs : nbCouleurs;
-        f->SansTrous = sansTrous;
-        f->SansDoublons = sansDoublons;
-        f->indexJeu = indexJeu;
+        const auto c = categorieDe(jeu().indexJeu);
+        f->NbPions = c ? c->nbPions : jeu().nbPions;
+        f->NbCouleurs = c ? c->nbCouleurs : jeu().nbCouleurs;
+        f->SansTrous = jeu().sansTrous;
+        f->SansDoublons = jeu().sansDoublons;
+        f->indexJeu = jeu().indexJeu;
         f->FormShow(indexLangue);
         m_formParties = f;
         return f;
@@ -125,23 +125,24 @@ void TfrmMain::RestaurePartieAutreJoueur()
     // The game of the reply, in its own category, whatever the selection has become since.
     const SelectionParties s = *selectionMeilleurScore;
     const MeilleurScore m = meilleurScore;
-    sansTrous = s.categorie.sansTrous;
-    sansDoublons = s.categorie.sansDoublons;
+    m_session.prendOptionsCode({ s.categorie.sansTrous, s.categorie.sansDoublons });
     DetruitPions();
-    indexJeu = s.indexJeu;
+    m_session.choisitCategorie(s.indexJeu);
     ConstruitPlateau();
     // The board is now of the replay's category: an open game choice panel
     // shows it, and its OK button keeps the replay; an open options panel
     // shows the replay's options. Either stays open.
-    OldindexJeu = indexJeu;
+    m_session.retientCategorie();
     AjusteChoixJeu();
     AjusteOptionsJeu();
     AffichePage(3);
     // A record the board cannot hold leaves the category's board empty.
     const auto K = LitEntier(m.NbCoupsStr);
     const auto temps = LitEntier(m.TempsStr);
-    if (!K || !temps || !LitTextePartie(m.PartieStr.toStdString(), *K, *this))
+    GameModel lu = jeu();
+    if (!K || !temps || !LitTextePartie(m.PartieStr.toStdString(), *K, lu))
         return;
+    m_session.RestaurePartieAutreJoueur(lu);
     PnlTour->setCaption(m.NbCoupsStr);
     PnlCompteur->setCaption(QString::fromStdString(SecondesEnTemps(*temps)));
     AffichePartie();

@@ -1,7 +1,7 @@
 #include "scoretablepage.h"
 
+#include "game/clocktext.h"
 #include "game/gamemodel.h"
-#include "online/clocktext.h"
 #include "pages.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/codeoptions.h"
+#include "game/finishedgame.h"
 #include "game/gamemodel.h"
 
 #include <QSqlError>
@@ -11,18 +12,6 @@
 
 namespace cq
 {
-
-// Stored as these numbers.
-enum class Outcome { Won = 0, Lost = 1, GivenUp = 2 };
-
-struct FinishedGame {
-    int indexJeu = 1;
-    CodeOptions options; // those the game's code was drawn with
-    Outcome outcome = Outcome::Won;
-    int tries = 0; // rows validated
-    int seconds = 0;
-    bool assisted = false; // a hint was used
-};
 
 // Games are filed by category and code options; assisted games apart.
 struct Filing {

@@ -1,7 +1,7 @@
 #include "settings/savedgame.h"
 
+#include "game/clocktext.h"
 #include "game/gametext.h"
-#include "online/clocktext.h"
 #include "settings/settings.h"
 
 #include <algorithm>

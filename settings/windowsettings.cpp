@@ -1,8 +1,8 @@
 // The settings and the last game, between the settings file and the window.
 #include "board/layout.h"
+#include "game/clocktext.h"
 #include "game/environment.h"
 #include "game/frmmain.h"
-#include "online/clocktext.h"
 #include "settings/inifile.h"
 #include "settings/savedgame.h"
 #include "settings/settings.h"
@@ -16,15 +16,8 @@ void TfrmMain::LitReglages(const IniFile &ini)
     Settings s = LitSettings(ini);
     CorrigeSettings(s);
     indexLangue = s.indexLangue;
-    indexJeu = s.indexJeu;
-    nbPions = s.nbPions;
-    nbCouleurs = s.nbCouleurs;
-    sansTrous = s.sansTrous;
-    sansDoublons = s.sansDoublons;
-    sansSon = s.sansSon;
-    PionsLuxe = s.PionsLuxe;
-    partieEnCours = s.partieEnCours;
-    tour = s.tour;
+    m_session.prendReglages(s.indexJeu, s.nbPions, s.nbCouleurs, s.sansTrous, s.sansDoublons, s.sansSon,
+        s.PionsLuxe, s.partieEnCours, s.tour);
     PlateauEntierX = s.PlateauEntierX;
     PlateauEntierY = s.PlateauEntierY;
     PleinEcran = s.PleinEcran;
@@ -54,13 +47,13 @@ void TfrmMain::EcritReglages(IniFile &ini)
 {
     Settings s;
     s.indexLangue = indexLangue;
-    s.indexJeu = indexJeu;
-    s.nbPions = nbPions;
-    s.nbCouleurs = nbCouleurs;
-    s.sansTrous = sansTrous;
-    s.sansDoublons = sansDoublons;
-    s.sansSon = sansSon;
-    s.PionsLuxe = PionsLuxe;
+    s.indexJeu = jeu().indexJeu;
+    s.nbPions = jeu().nbPions;
+    s.nbCouleurs = jeu().nbCouleurs;
+    s.sansTrous = jeu().sansTrous;
+    s.sansDoublons = jeu().sansDoublons;
+    s.sansSon = jeu().sansSon;
+    s.PionsLuxe = jeu().PionsLuxe;
     s.PleinEcran = isMaximized();
     const QRect place = placeNormale();
     s.left = place.left();
@@ -70,20 +63,19 @@ void TfrmMain::EcritReglages(IniFile &ini)
     const bool plateauEntier = PlateauEntierX == s.width && PlateauEntierY == s.height;
     s.PlateauEntierX = plateauEntier ? PlateauEntierX : 0;
     s.PlateauEntierY = plateauEntier ? PlateauEntierY : 0;
-    s.partieEnCours = partieEnCours;
-    s.tour = tour;
+    s.partieEnCours = jeu().partieEnCours;
+    s.tour = jeu().tour;
     EcritSettings(ini, s);
-    EcritPartieEnCours(ini, *this);
+    EcritPartieEnCours(ini, jeu());
 }
 
 void TfrmMain::reprendPartieStockee(const IniFile &ini)
 {
-    if (partieEnCours && !PartieReprenable(ini, *this)) {
-        partieEnCours = false;
-        tour = 0;
+    if (jeu().partieEnCours && !PartieReprenable(ini, jeu())) {
+        m_session.oubliePartieStockee();
         RestaurePartie(IniFile {});
-    } else if (partieEnCours) {
-        DemarrePartie(true, &ini);
+    } else if (jeu().partieEnCours) {
+        lancePartie(true, &ini);
     } else {
         RestaurePartie(ini);
     }
@@ -100,12 +92,14 @@ QRect TfrmMain::placeNormale()
 
 void TfrmMain::RestaurePartie(const IniFile &ini)
 {
-    const double temps = LitPartieEnCours(ini, *this);
-    const double maintenant = enJours(m_env.maintenant());
-    DateDebut = maintenant - temps;
+    m_session.RestaurePartie(litPlateau(ini));
+    afficheRestauree();
+}
+
+void TfrmMain::afficheRestauree()
+{
     PnlTour->setCaption(texteTour());
-    DateDiff = maintenant - DateDebut;
-    PnlCompteur->setCaption(QString::fromStdString(FormatHorloge(DateDiff)));
+    PnlCompteur->setCaption(texteCompteur());
     AffichePartie();
 }
 
@@ -113,7 +107,7 @@ void TfrmMain::AffichePartie()
 {
     for (Control *c : enfants(PnlPlateau)) {
         if (const auto p = LitNomPiece(c->name())) {
-            if (const auto code = CodeDuModele(*this, *p))
+            if (const auto code = CodeDuModele(jeu(), *p))
                 AffichePion(c, *code);
         }
     }

@@ -197,7 +197,7 @@ void TfrmMain::AjusteChoixJeu()
     const MiseEnPageChoix m = AjusteChoix(Panneau::ChoixJeu, client->size());
     placeCadreChoix(PnlChoixJeu, m, Image1, LblTitreChoixJeu, ImageBtnOK2);
     placeRangees(PnlChoixJeu, Panneau::ChoixJeu, client->size(), m, ImageBtnOK2, nullptr);
-    placeCoche(ImageCocheChoixJeu, PnlChoixJeu, indexJeu, m.cote, ImageBtnOK2);
+    placeCoche(ImageCocheChoixJeu, PnlChoixJeu, jeu().indexJeu, m.cote, ImageBtnOK2);
 }
 
 void TfrmMain::AjusteOptionsJeu()
@@ -205,25 +205,16 @@ void TfrmMain::AjusteOptionsJeu()
     const MiseEnPageChoix m = AjusteChoix(Panneau::OptionsJeu, client->size());
     placeCadreChoix(PnlOptionsJeu, m, ImageFond2, LblTitreOptionsJeu, ImageBtnOK3);
     placeRangees(PnlOptionsJeu, Panneau::OptionsJeu, client->size(), m, ImageBtnOK3, [this](int rangee) {
-        const bool *option = optionDeLaRangee(rangee);
-        return option && *option;
+        const auto option = optionDeLaRangee(rangee);
+        return option && m_session.option(*option);
     });
 }
 
-bool *TfrmMain::optionDeLaRangee(int rangee)
+std::optional<Option> TfrmMain::optionDeLaRangee(int rangee)
 {
-    switch (rangee) {
-    case 1:
-        return &sansTrous;
-    case 2:
-        return &sansDoublons;
-    case 3:
-        return &sansSon;
-    case 4:
-        return &PionsLuxe;
-    default:
-        return nullptr;
-    }
+    if (rangee < int(Option::SansTrous) || rangee > int(Option::PionsLuxe))
+        return std::nullopt;
+    return Option(rangee);
 }
 
 void TfrmMain::CocheTrouChoixJeu(Control *sender)
@@ -235,7 +226,7 @@ void TfrmMain::CocheTrouChoixJeu(Control *sender)
     if (!trou || !categorieDe(rangee))
         return;
     // Only the choice is taken here: the board is built by the OK button.
-    indexJeu = rangee;
+    m_session.choisitCategorie(rangee);
     ImageCocheChoixJeu->move(ImageCocheChoixJeu->x(), trou->y());
     JoueSon(Son::PionPose);
     ImageCocheChoixJeu->raise();
@@ -270,16 +261,16 @@ void TfrmMain::CocheTrouOptionsJeu(Control *sender)
     const Occupation occupation(*this);
     const int tag = sender->tag();
     const int rangee = tag > kDecalageTag ? tag - kDecalageTag : tag;
-    bool *option = optionDeLaRangee(rangee);
+    const auto option = optionDeLaRangee(rangee);
     if (!option)
         return;
-    const bool luxe = PionsLuxe;
-    *option = !*option;
+    const bool luxe = jeu().PionsLuxe;
+    m_session.basculeOption(*option);
     // The row's check mark shows the switch as it now is.
     for (Control *c : enfants(PnlOptionsJeu))
         if (qobject_cast<ImageControl *>(c) && c->tag() == rangee + kDecalageTag)
-            c->setVisible(*option);
-    if (PionsLuxe != luxe)
+            c->setVisible(m_session.option(*option));
+    if (jeu().PionsLuxe != luxe)
         RafraichitPions();
     ImageFond2->lower();
     // After the switch: sound switched off is silent, switched on is heard.
@@ -300,8 +291,8 @@ void TfrmMain::RafraichitPions()
             AffichePion(c, kCocheOption);
     AffichePion(ImageCocheChoixJeu, kCocheChoixJeu);
     AffichePion(ImageCocheLangage, kCocheLangue);
-    AffichePion(ImagePionSelection, couleur);
-    AffichePion(ImagePionSelection2, couleur);
+    AffichePion(ImagePionSelection, jeu().couleur);
+    AffichePion(ImagePionSelection2, jeu().couleur);
 }
 
 void TfrmMain::TexteMouseMove(Label *sender)

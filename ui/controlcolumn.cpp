@@ -36,12 +36,12 @@ void TfrmMain::actualiseBoutonJouer()
 {
     Bouton = TrouveParTag(PnlControles, int(BoutonColonne::Jouer));
     if (Bouton)
-        ChargeImage(Bouton, imageBoutonColonne(BoutonColonne::Jouer, partieEnCours, false));
+        ChargeImage(Bouton, imageBoutonColonne(BoutonColonne::Jouer, jeu().partieEnCours, false));
 }
 
 void TfrmMain::BtnMouseDown(Control *sender)
 {
-    const QString image = imageBoutonColonne(BoutonColonne(sender->tag()), partieEnCours, true);
+    const QString image = imageBoutonColonne(BoutonColonne(sender->tag()), jeu().partieEnCours, true);
     if (image.isEmpty())
         return;
     ChargeImage(sender, image);
@@ -53,16 +53,16 @@ void TfrmMain::BtnMouseUp(Control *sender)
 {
     const Occupation occupation(*this);
     const auto bouton = BoutonColonne(sender->tag());
-    ChargeImage(sender, imageBoutonColonne(bouton, partieEnCours, false));
+    ChargeImage(sender, imageBoutonColonne(bouton, jeu().partieEnCours, false));
     switch (bouton) {
     case BoutonColonne::Valider:
-        return partieEnCours ? EvalueCoup() : DemarrePartie(false);
+        return jeu().partieEnCours ? valideRangee() : lancePartie(false);
     case BoutonColonne::Jouer:
         return boutonJouer(sender);
     case BoutonColonne::Options:
         return ouvrePanneau(PnlOptionsJeu, &TfrmMain::AjusteOptionsJeu);
     case BoutonColonne::Taille:
-        return partieEnCours ? DemandeConfirmation(TypeMessage::ChangementJeu) : OuvreChoixJeu();
+        return jeu().partieEnCours ? DemandeConfirmation(TypeMessage::ChangementJeu) : OuvreChoixJeu();
     case BoutonColonne::Quitter:
         return AffichePage(1);
     }
@@ -70,8 +70,8 @@ void TfrmMain::BtnMouseUp(Control *sender)
 
 void TfrmMain::boutonJouer(Control *sender)
 {
-    if (!partieEnCours)
-        return DemarrePartie(false);
+    if (!jeu().partieEnCours)
+        return lancePartie(false);
     // The button keeps its stop picture while the question is open.
     Bouton = sender;
     DemandeConfirmation(TypeMessage::Abandon);
@@ -79,8 +79,9 @@ void TfrmMain::boutonJouer(Control *sender)
 
 void TfrmMain::ImageBtnMouseEnter(Control *sender)
 {
-    const QString *textes[] = { nullptr, &AideValiderStr, partieEnCours ? &AideArreterStr : &AideJouerStr,
-        &AideOptionsStr, &AideChoixJeuStr, &AideQuitterStr };
+    const QString *textes[]
+        = { nullptr, &AideValiderStr, jeu().partieEnCours ? &AideArreterStr : &AideJouerStr, &AideOptionsStr,
+              &AideChoixJeuStr, &AideQuitterStr };
     const int tag = sender->tag();
     if (tag >= 1 && tag <= 5)
         PnlAide->setCaption(*textes[tag]);
@@ -181,7 +182,7 @@ void TfrmMain::TimerClignoteTimer()
 
 void TfrmMain::ActionPartiesExecute()
 {
-    if (partieEnCours)
+    if (jeu().partieEnCours)
         DemandeConfirmation(TypeMessage::MeilleuresParties);
     else
         OuvreMeilleuresParties();

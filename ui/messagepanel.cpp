@@ -25,7 +25,7 @@ void TfrmMain::MessageFinPartie(Suite outcome)
     const bool gagne = outcome == Suite::Gagne;
     if (const TextesMessage *t = textesMessage(indexLangue)) {
         LblTitreMessage->setCaption(QString::fromUtf8(gagne ? t->titreGagne : t->titrePerdu));
-        MemoMessage->setCaption(gagne ? texteGagne(indexLangue, tour, texteCompteur())
+        MemoMessage->setCaption(gagne ? texteGagne(indexLangue, jeu().tour, texteCompteur())
                                       : textePerdu(indexLangue, texteCompteur()));
     }
     ouvreMessage(gagne ? TypeMessage::Gagne : TypeMessage::Perdu);
@@ -58,26 +58,23 @@ void TfrmMain::PositionneMessage(TypeMessage kind)
 
 void TfrmMain::SuiteConfirmation()
 {
-    // A game given up counts among the player's games.
-    if (messageAvecAnnuler(Situation) && partieEnCours)
-        enregistrePartie(Outcome::GivenUp);
     switch (Situation) {
     case TypeMessage::ChangementJeu:
-        FinPartie();
+        m_session.abandonne();
         actualiseBoutonJouer();
         OuvreChoixJeu();
         break;
     case TypeMessage::Abandon:
-        FinPartie();
+        m_session.abandonne();
         actualiseBoutonJouer();
         break;
     case TypeMessage::Gagne:
         // A game won with a hint never goes to the online scores.
-        if (!partieAssistee)
+        if (!m_session.partieAssistee())
             VerifieMeilleurScore();
         break;
     case TypeMessage::MeilleuresParties:
-        FinPartie();
+        m_session.abandonne();
         actualiseBoutonJouer();
         OuvreMeilleuresParties();
         break;

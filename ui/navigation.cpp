@@ -79,7 +79,7 @@ void TfrmMain::fermePanneau(Panel *panel)
 void TfrmMain::fermeChoixJeu()
 {
     PnlChoixJeu->hide();
-    if (indexJeu != OldindexJeu) {
+    if (jeu().indexJeu != jeu().OldindexJeu) {
         DetruitPions();
         ConstruitPlateau();
     }
@@ -130,7 +130,7 @@ void TfrmMain::TraduitAccueil()
 
 void TfrmMain::OuvreChoixJeu()
 {
-    OldindexJeu = indexJeu;
+    m_session.retientCategorie();
     ouvrePanneau(PnlChoixJeu, &TfrmMain::AjusteChoixJeu);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/recordsdialog.h"
 
-#include "online/clocktext.h"
+#include "game/clocktext.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

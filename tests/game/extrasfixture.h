@@ -46,7 +46,7 @@ protected:
     {
         int col = 1;
         for (int c : couleurs) {
-            Control *cellule = piece(QStringLiteral("P%1").arg(10 * w->tour + col++));
+            Control *cellule = piece(QStringLiteral("P%1").arg(10 * w->jeu().tour + col++));
             if (c == 0) {
                 clique(cellule, Qt::RightButton);
                 continue;
@@ -63,15 +63,15 @@ protected:
             { static_cast<QWidget *>(w->PnlPlateau), static_cast<QWidget *>(w->PnlPionsJoueur) })
             for (Control *c : enfants(panel))
                 e[c->name()] = c->hint();
-        e[QStringLiteral("tour")] = QString::number(w->tour);
-        e[QStringLiteral("couleur")] = QString::number(w->couleur);
-        e[QStringLiteral("partieEnCours")] = QString::number(w->partieEnCours);
+        e[QStringLiteral("tour")] = QString::number(w->jeu().tour);
+        e[QStringLiteral("couleur")] = QString::number(w->jeu().couleur);
+        e[QStringLiteral("partieEnCours")] = QString::number(w->jeu().partieEnCours);
         return e;
     }
     QString rangee(int r) const
     {
         QString s;
-        for (int col = 1; col <= w->nbPions; ++col)
+        for (int col = 1; col <= w->jeu().nbPions; ++col)
             s += piece(QStringLiteral("P%1").arg(10 * r + col))->hint() + QLatin1Char(' ');
         return s.trimmed();
     }

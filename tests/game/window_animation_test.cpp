@@ -59,23 +59,23 @@ protected:
         const Layout l(w->mesures, Echelle { w->coeffX, w->coeffY });
         for (Control *c : enfants(w->PnlPlateau)) {
             const auto p = LitNomPiece(c->name());
-            if (const auto code = p ? CodeDuModele(*w, *p) : std::nullopt) {
+            if (const auto code = p ? CodeDuModele(w->jeu(), *p) : std::nullopt) {
                 EXPECT_EQ(c->hint(), QString::number(*code)) << c->name().toStdString();
             }
         }
-        EXPECT_EQ(w->PnlTour->caption(), QString::number(w->tour));
-        if (w->partieEnCours) {
-            EXPECT_EQ(w->ImageCurseur->geometry(), l.rectCurseur(w->tour));
+        EXPECT_EQ(w->PnlTour->caption(), QString::number(w->jeu().tour));
+        if (w->jeu().partieEnCours) {
+            EXPECT_EQ(w->ImageCurseur->geometry(), l.rectCurseur(w->jeu().tour));
         }
     }
 
     // The first row scored once, the game on row 2, nothing open.
     void verifieRangeeSuivante()
     {
-        EXPECT_TRUE(w->partieEnCours);
-        EXPECT_EQ(w->tour, 2);
-        EXPECT_EQ(w->partie[1], kRangee1Notee);
-        EXPECT_EQ(w->coup, Code {});
+        EXPECT_TRUE(w->jeu().partieEnCours);
+        EXPECT_EQ(w->jeu().tour, 2);
+        EXPECT_EQ(w->jeu().partie[1], kRangee1Notee);
+        EXPECT_EQ(w->jeu().coup, Code {});
         EXPECT_FALSE(w->FenOuverte);
         for (Panel *p : { w->PnlMessage, w->PnlChoixJeu, w->PnlOptionsJeu, w->PnlLanguage, w->PnlAProposDe })
             EXPECT_TRUE(p->isHidden()) << p->name().toStdString();
@@ -127,7 +127,7 @@ TEST_F(AnimationWindow, clicksOnTheBoardTheColumnAndThePagesWaitTheScoringOut)
             // Afterwards the same clicks act again.
             clique(piece(QStringLiteral("P3")));
             clique(piece(QStringLiteral("P21")));
-            EXPECT_EQ(w->coup[1], 3);
+            EXPECT_EQ(w->jeu().coup[1], 3);
             ferme();
         }
     }
@@ -228,9 +228,9 @@ TEST_F(AnimationWindow, aCloseDuringTheScoringStoresTheRowWhole)
             w.reset();
             // The next start resumes the game on row 2.
             ouvre();
-            EXPECT_TRUE(w->partieEnCours);
-            EXPECT_EQ(w->tour, 2);
-            EXPECT_EQ(w->partie[1], kRangee1Notee);
+            EXPECT_TRUE(w->jeu().partieEnCours);
+            EXPECT_EQ(w->jeu().tour, 2);
+            EXPECT_EQ(w->jeu().partie[1], kRangee1Notee);
             verifieCoherent();
             ferme();
         }
@@ -245,8 +245,8 @@ TEST_F(AnimationWindow, aGiveUpDuringAWinningRowLeavesTheWinAnnounced)
         clique(bouton(2));
         w->close();
     });
-    EXPECT_TRUE(w->PartieTerminee);
-    EXPECT_FALSE(w->partieEnCours);
+    EXPECT_TRUE(w->jeu().PartieTerminee);
+    EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_EQ(w->Situation, TypeMessage::Gagne);
     EXPECT_FALSE(w->PnlMessage->isHidden());
     verifieCoherent();

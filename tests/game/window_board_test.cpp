@@ -40,7 +40,7 @@ TEST_F(BoardWindow, layoutOfA435PixelBoardMatchesTheWorkedExample)
     client(535, 700);
     w->AffichePage(3);
     clique(piece(QStringLiteral("P1"))); // starts a game: tour 1
-    ASSERT_TRUE(w->partieEnCours);
+    ASSERT_TRUE(w->jeu().partieEnCours);
     w->AjustePlateau();
 
     EXPECT_EQ(w->PnlPlateau->size(), QSize(435, 866));
@@ -124,11 +124,11 @@ TEST_F(BoardWindow, aPaletteClickWithNoGameStartsOneAndSelectsTheColour)
     env.random.values = { 0, 1, 2, 3 };
     ouvre();
     w->AffichePage(3);
-    ASSERT_FALSE(w->partieEnCours);
+    ASSERT_FALSE(w->jeu().partieEnCours);
     clique(piece(QStringLiteral("P3")));
-    EXPECT_TRUE(w->partieEnCours);
-    EXPECT_EQ(w->tour, 1);
-    EXPECT_EQ(w->couleur, 3);
+    EXPECT_TRUE(w->jeu().partieEnCours);
+    EXPECT_EQ(w->jeu().tour, 1);
+    EXPECT_EQ(w->jeu().couleur, 3);
     EXPECT_FALSE(w->ImagePionSelection->isHidden());
     EXPECT_FALSE(w->ImagePionSelection2->isHidden());
     EXPECT_EQ(w->ImagePionSelection->hint(), QStringLiteral("3"));
@@ -156,12 +156,12 @@ TEST_F(BoardWindow, cellClicksDependOnTheirRow)
     clique(piece(QStringLiteral("P11")));
     clique(piece(QStringLiteral("P12")));
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("5"));
-    EXPECT_EQ(w->coup[1], 5);
-    EXPECT_EQ(w->coup[2], 5);
+    EXPECT_EQ(w->jeu().coup[1], 5);
+    EXPECT_EQ(w->jeu().coup[2], 5);
     clique(piece(QStringLiteral("P12")), Qt::RightButton);
     EXPECT_EQ(piece(QStringLiteral("P12"))->hint(), QStringLiteral("0"));
-    EXPECT_EQ(w->coup[2], 0);
-    EXPECT_EQ(w->couleur, 5);
+    EXPECT_EQ(w->jeu().coup[2], 0);
+    EXPECT_EQ(w->jeu().couleur, 5);
     EXPECT_EQ(env.sons_.noms(), QStringList({ "pion_pose", "pion_pose", "pion_pose" }));
 
     // A future row does nothing and plays nothing.
@@ -171,14 +171,14 @@ TEST_F(BoardWindow, cellClicksDependOnTheirRow)
     EXPECT_TRUE(env.sons_.joues.empty());
 
     // A played row gives its colour back, or clears the selection for a hole.
-    w->EvalueCoup();
-    ASSERT_EQ(w->tour, 2);
+    w->valideRangee();
+    ASSERT_EQ(w->jeu().tour, 2);
     env.sons_.joues.clear();
     clique(piece(QStringLiteral("P11")));
-    EXPECT_EQ(w->couleur, 5);
+    EXPECT_EQ(w->jeu().couleur, 5);
     EXPECT_FALSE(w->ImagePionSelection->isHidden());
     clique(piece(QStringLiteral("P12")));
-    EXPECT_EQ(w->couleur, 0);
+    EXPECT_EQ(w->jeu().couleur, 0);
     EXPECT_TRUE(w->ImagePionSelection->isHidden());
     EXPECT_TRUE(w->ImagePionSelection2->isHidden());
     EXPECT_EQ(env.sons_.noms(), QStringList({ "pion_leve", "pion_leve" }));
@@ -186,7 +186,7 @@ TEST_F(BoardWindow, cellClicksDependOnTheirRow)
     // A click on the mark clears the selection; a cell then gets emptied.
     clique(piece(QStringLiteral("P2")));
     clique(w->ImagePionSelection);
-    EXPECT_EQ(w->couleur, 0);
+    EXPECT_EQ(w->jeu().couleur, 0);
     EXPECT_TRUE(w->ImagePionSelection->isHidden());
 }
 
@@ -273,12 +273,12 @@ TEST_F(BoardWindow, outOfRangeCategoryAndDefaultsAtStart)
     ecritIni("[Parametres Jeu]\nIndexJeu=9\nNbPions=12\nNbCouleurs=3\n");
     env.langue = QStringLiteral("FR");
     ouvre();
-    EXPECT_EQ(w->indexJeu, 1);
-    EXPECT_EQ(w->nbPions, 4);
-    EXPECT_EQ(w->nbCouleurs, 6);
+    EXPECT_EQ(w->jeu().indexJeu, 1);
+    EXPECT_EQ(w->jeu().nbPions, 4);
+    EXPECT_EQ(w->jeu().nbCouleurs, 6);
     EXPECT_EQ(w->indexLangue, 4);
     EXPECT_EQ(w->PnlEssai->caption(), QStringLiteral("Essai"));
-    EXPECT_TRUE(w->sansSon);
+    EXPECT_TRUE(w->jeu().sansSon);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Colorquest Royale 1.1"));
 }
 

@@ -24,18 +24,17 @@ protected:
     {
         if (!w)
             ouvrePlateau();
-        w->indexJeu = k;
+        w->session().choisitCategorie(k);
         w->DetruitPions();
         w->ConstruitPlateau();
-        w->sansTrous = options.sansTrous;
-        w->sansDoublons = options.sansDoublons;
+        w->session().prendOptionsCode(options);
         env.random.values = std::move(tirage);
         valide();
     }
     Code codeRangee(int r) const
     {
         Code c {};
-        for (int col = 1; col <= w->nbPions; ++col)
+        for (int col = 1; col <= w->jeu().nbPions; ++col)
             c[std::size_t(col)] = piece(QStringLiteral("P%1").arg(10 * r + col))->hint().toInt();
         return c;
     }
@@ -58,36 +57,36 @@ TEST_F(ExtrasWindowTest, theHintFitsEveryAnswerSoFarInEveryCategory)
                 tirage.push_back(int(gen() % 1000));
             commence(k, options, tirage);
             const int rangees = 1 + int(gen() % 4);
-            for (int r = 0; r < rangees && w->partieEnCours; ++r) {
+            for (int r = 0; r < rangees && w->jeu().partieEnCours; ++r) {
                 std::vector<int> essai;
-                for (int col = 0; col < w->nbPions; ++col)
-                    essai.push_back(1 + int(gen() % unsigned(w->nbCouleurs)));
+                for (int col = 0; col < w->jeu().nbPions; ++col)
+                    essai.push_back(1 + int(gen() % unsigned(w->jeu().nbCouleurs)));
                 joueRangee(essai);
                 valide();
             }
-            if (!w->partieEnCours)
+            if (!w->jeu().partieEnCours)
                 continue;
             indice();
-            const Code h = codeRangee(w->tour);
-            EXPECT_EQ(h, w->coup);
-            for (int r = 1; r < w->tour; ++r) {
-                const Score attendu { int(std::count(&w->partie[r][w->nbPions + 1],
-                                          &w->partie[r][2 * w->nbPions + 1], kCleNoire)),
-                    int(std::count(
-                        &w->partie[r][w->nbPions + 1], &w->partie[r][2 * w->nbPions + 1], kCleBlanche)) };
-                const Score s = CompteNoirsBlancs(h, codeRangee(r), w->nbPions);
+            const Code h = codeRangee(w->jeu().tour);
+            EXPECT_EQ(h, w->jeu().coup);
+            for (int r = 1; r < w->jeu().tour; ++r) {
+                const Score attendu { int(std::count(&w->jeu().partie[r][w->jeu().nbPions + 1],
+                                          &w->jeu().partie[r][2 * w->jeu().nbPions + 1], kCleNoire)),
+                    int(std::count(&w->jeu().partie[r][w->jeu().nbPions + 1],
+                        &w->jeu().partie[r][2 * w->jeu().nbPions + 1], kCleBlanche)) };
+                const Score s = CompteNoirsBlancs(h, codeRangee(r), w->jeu().nbPions);
                 EXPECT_EQ(s.noirs, attendu.noirs) << "row " << r;
                 EXPECT_EQ(s.blancs, attendu.blancs) << "row " << r;
             }
             std::set<int> couleurs;
-            for (int col = 1; col <= w->nbPions; ++col) {
+            for (int col = 1; col <= w->jeu().nbPions; ++col) {
                 const int c = h[std::size_t(col)];
-                EXPECT_TRUE(c >= (options.sansTrous ? 1 : 0) && c <= w->nbCouleurs) << c;
+                EXPECT_TRUE(c >= (options.sansTrous ? 1 : 0) && c <= w->jeu().nbCouleurs) << c;
                 if (c > 0 && options.sansDoublons) {
                     EXPECT_TRUE(couleurs.insert(c).second) << "repeat " << c;
                 }
             }
-            EXPECT_TRUE(w->partieAssistee);
+            EXPECT_TRUE(w->session().partieAssistee());
             clique(bouton(2));
             clique(w->ImageBtnValider); // given up
         }
@@ -99,14 +98,14 @@ TEST_F(ExtrasWindowTest, twoSecretsWithTheSameAnswersGiveTheSameHints)
     std::vector<QString> indices;
     for (const int dernier : { 5, 6 }) {
         QFile::remove(env.cheminIni());
-        commence(1, {}, kCode1234);
-        // The code laid out is 1 2 3 4; the one that scores, 1 2 3 5 or 1 2 3 6.
-        w->combinaison[4] = dernier;
+        // The code is 1 2 3 5 or 1 2 3 6.
+        commence(1, {}, { 0, 1, 2, dernier - 1 });
+        ASSERT_EQ(w->jeu().combinaison[4], dernier);
         joueRangee({ 1, 2, 3, 4 });
         valide();
         joueRangee({ 4, 5, 6, 1 });
         valide();
-        ASSERT_EQ(w->tour, 3);
+        ASSERT_EQ(w->jeu().tour, 3);
         for (int i = 0; i < 3; ++i) {
             env.random.values = { 7 * i + 1, 5, 3 };
             indice();
@@ -123,15 +122,15 @@ TEST_F(ExtrasWindowTest, theHintDoesNothingWithoutAGameNorDuringAWait)
 {
     ouvrePlateau();
     indice();
-    EXPECT_FALSE(w->partieEnCours);
-    EXPECT_FALSE(w->partieAssistee);
+    EXPECT_FALSE(w->jeu().partieEnCours);
+    EXPECT_FALSE(w->session().partieAssistee());
     valide();
     joueRangee({ 5, 6, 5, 6 });
     env.pendantAttente = [this] { indice(); };
     valide();
     env.pendantAttente = nullptr;
     EXPECT_EQ(rangee(2), QStringLiteral("0 0 0 0"));
-    EXPECT_FALSE(w->partieAssistee);
+    EXPECT_FALSE(w->session().partieAssistee());
 }
 
 // The mark and the options the code was drawn with come back with the game,
@@ -142,16 +141,16 @@ TEST_F(ExtrasWindowTest, anAssistedGameStaysAssistedAfterACloseAndIsRecordedApar
     joueRangee({ 5, 6, 5, 6 });
     valide();
     indice();
-    w->sansTrous = true; // the options panel changes only the next code
+    w->session().metOption(Option::SansTrous, true); // the options panel changes only the next code
     ferme();
     EXPECT_FALSE(litIni().contains("Assist"));
 
     ouvre();
-    ASSERT_TRUE(w->partieEnCours);
-    EXPECT_TRUE(w->partieAssistee);
-    EXPECT_EQ(w->optionsPartie, (CodeOptions { false, true }));
+    ASSERT_TRUE(w->jeu().partieEnCours);
+    EXPECT_TRUE(w->session().partieAssistee());
+    EXPECT_EQ(w->session().optionsPartie(), (CodeOptions { false, true }));
     w->AffichePage(3);
-    const Code code = w->combinaison;
+    const Code code = w->jeu().combinaison;
     joueRangee({ code[1], code[2], code[3], code[4] });
     valide();
     ASSERT_EQ(w->Situation, TypeMessage::Gagne);
@@ -164,8 +163,8 @@ TEST_F(ExtrasWindowTest, anAssistedGameStaysAssistedAfterACloseAndIsRecordedApar
 
     // The next game starts unassisted, under the options of its own code.
     valide();
-    EXPECT_FALSE(w->partieAssistee);
-    EXPECT_EQ(w->optionsPartie, (CodeOptions { true, true }));
+    EXPECT_FALSE(w->session().partieAssistee());
+    EXPECT_EQ(w->session().optionsPartie(), (CodeOptions { true, true }));
 }
 
 // A win asks the server whether it is a best score, unless a hint helped,
@@ -187,7 +186,7 @@ TEST_F(ExtrasWindowTest, anAssistedWinSendsNoScoreCheck)
         if (c.reprise) {
             ferme();
             ouvrePlateau();
-            ASSERT_TRUE(w->partieEnCours);
+            ASSERT_TRUE(w->jeu().partieEnCours);
         }
         joueRangee({ 1, 2, 3, 4 });
         valide();
@@ -216,7 +215,7 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
             valide();
         }
         env.avance(secondes);
-        w->TimerCompteurTimer();
+        w->session().TimerCompteurTimer();
         // The winning row comes 0.9 s after the clock's last tick: the records
         // keep the time the clock and the end message show.
         env.horloge = env.horloge.addMSecs(900);
@@ -240,7 +239,7 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
         abandon();
         ASSERT_FALSE(w->PnlMessage->isHidden());
         clique(w->ImageBtnValider);
-        EXPECT_FALSE(w->partieEnCours);
+        EXPECT_FALSE(w->jeu().partieEnCours);
         w->fermeChoixJeu();
         // The best games dialog closed again.
         QCoreApplication::processEvents();
@@ -295,7 +294,7 @@ TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
         QFile::remove(env.cheminIni());
         ecritIni(luxe ? "[Options Jeu]\nPionsLuxe=1\n" : "");
         ouvrePlateau();
-        ASSERT_EQ(w->PionsLuxe, luxe);
+        ASSERT_EQ(w->jeu().PionsLuxe, luxe);
         valide();
         joueRangee({ 1, 2, 5, 6 });
         valide();
@@ -314,7 +313,7 @@ TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
                     const int code = c->hint().toInt(&nombre);
                     if (!image || !nombre || code < 1 || code > 12)
                         continue;
-                    const QString nom = NomImagePion(code, w->PionsLuxe);
+                    const QString nom = NomImagePion(code, w->jeu().PionsLuxe);
                     const bool marque = marques && code <= 10;
                     EXPECT_EQ(image->pictureKey(), marque ? nom + QStringLiteral("+marque%1").arg(code) : nom)
                         << c->name().toStdString() << " in " << panel->objectName().toStdString();
@@ -402,7 +401,7 @@ TEST_F(ExtrasWindowTest, theNewMenuItemsHideBesideAnOpenPanel)
     env.pendantAttente = nullptr;
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->marquesPions);
-    EXPECT_FALSE(w->partieAssistee);
+    EXPECT_FALSE(w->session().partieAssistee());
     EXPECT_FALSE(w->findChild<RecordsDialog *>());
 }
 

@@ -109,7 +109,7 @@ TEST_F(KeyboardWindow, digitsBeyondTheColoursAndTheRowsEndsDoNothing)
     touche(Qt::Key_6);
     for (int key : { Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0 })
         touche(key); // six colours only
-    EXPECT_EQ(w->couleur, 6);
+    EXPECT_EQ(w->jeu().couleur, 6);
     touche(Qt::Key_Left); // already on cell 1
     touche(Qt::Key_Space);
     for (int i = 0; i < 6; ++i)
@@ -123,8 +123,8 @@ TEST_F(KeyboardWindow, digitsBeyondTheColoursAndTheRowsEndsDoNothing)
     touche(Qt::Key_Left);
     touche(Qt::Key_Space);
     EXPECT_EQ(rangee(1), QStringLiteral("6 3 0 3"));
-    EXPECT_EQ(w->coup[2], 3);
-    EXPECT_EQ(w->coup[3], 0);
+    EXPECT_EQ(w->jeu().coup[2], 3);
+    EXPECT_EQ(w->jeu().coup[3], 0);
 }
 
 // F1 opens the help from the board; Escape is the help's OK, back to the board.
@@ -140,7 +140,7 @@ TEST_F(KeyboardWindow, f1OpensTheHelpAndEscapeClosesIt)
     touche(Qt::Key_Escape);
     EXPECT_TRUE(w->MemoAide1->isHidden());
     EXPECT_FALSE(w->PnlPlateau->isHidden());
-    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_TRUE(w->jeu().partieEnCours);
 }
 
 // The help asked again while it is shown keeps its way back to the board.
@@ -155,7 +155,7 @@ TEST_F(KeyboardWindow, f1TwiceThenOkStillLeadsBackToTheBoard)
     EXPECT_TRUE(w->MemoAide1->isHidden());
     EXPECT_FALSE(w->PnlPlateau->isHidden());
     EXPECT_TRUE(w->PnlAccueil->isHidden());
-    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_TRUE(w->jeu().partieEnCours);
 }
 
 TEST_F(KeyboardWindow, returnOnTheHomePagePlays)
@@ -169,7 +169,7 @@ TEST_F(KeyboardWindow, returnOnTheHomePagePlays)
     touche(Qt::Key_Return);
     EXPECT_TRUE(w->PnlAccueil->isHidden());
     EXPECT_FALSE(w->PnlPlateau->isHidden());
-    EXPECT_FALSE(w->partieEnCours);
+    EXPECT_FALSE(w->jeu().partieEnCours);
 }
 
 TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
@@ -179,10 +179,10 @@ TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
         std::function<void()> ouvre;
         std::function<void()> verifie;
     } cas[] = {
-        { "give up", [this] { clique(bouton(2)); }, [this] { EXPECT_TRUE(w->partieEnCours); } },
+        { "give up", [this] { clique(bouton(2)); }, [this] { EXPECT_TRUE(w->jeu().partieEnCours); } },
         { "change of game", [this] { clique(bouton(4)); },
             [this] {
-                EXPECT_TRUE(w->partieEnCours);
+                EXPECT_TRUE(w->jeu().partieEnCours);
                 EXPECT_TRUE(w->PnlChoixJeu->isHidden());
             } },
         { "won",
@@ -190,8 +190,8 @@ TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
                 tape({ 1, 2, 3, 4 });
                 touche(Qt::Key_Return);
             },
-            [this] { EXPECT_TRUE(w->PartieTerminee); } },
-        { "options", [this] { clique(bouton(3)); }, [this] { EXPECT_TRUE(w->partieEnCours); } },
+            [this] { EXPECT_TRUE(w->jeu().PartieTerminee); } },
+        { "options", [this] { clique(bouton(3)); }, [this] { EXPECT_TRUE(w->jeu().partieEnCours); } },
         { "language", [this] { w->ouvrePanneau(w->PnlLanguage, &TfrmMain::AjusteChoixLangue); }, nullptr },
         { "game choice", [this] { w->OuvreChoixJeu(); }, nullptr },
         { "about", [this] { w->ActionAPropos->trigger(); }, nullptr },
@@ -265,7 +265,7 @@ TEST_F(KeyboardWindow, everyGameStartsTheKeyboardCursorInTheFirstColumn)
     tape({ 5, 5, 5 }); // the cursor on column 4
     clique(bouton(2)); // give up
     clique(w->ImageBtnValider);
-    ASSERT_FALSE(w->partieEnCours);
+    ASSERT_FALSE(w->jeu().partieEnCours);
     env.random.values = kCode1234;
     touche(Qt::Key_Return);
     tape({ 3 });
@@ -275,7 +275,7 @@ TEST_F(KeyboardWindow, everyGameStartsTheKeyboardCursorInTheFirstColumn)
     tape({ 4 });
     ferme();
     ouvre();
-    ASSERT_TRUE(w->partieEnCours);
+    ASSERT_TRUE(w->jeu().partieEnCours);
     tape({ 6 });
     EXPECT_EQ(rangee(1), QStringLiteral("6 4 0 0"));
 }
@@ -288,7 +288,7 @@ TEST_F(KeyboardWindow, theRingFollowsARowValidatedWithTheMouse)
     tape({ 5, 5 });
     joueRangee({ 5, 5, 6, 6 });
     valide();
-    ASSERT_EQ(w->tour, 2);
+    ASSERT_EQ(w->jeu().tour, 2);
     // The ring is the transparent child of a cell; it now stands on row 2.
     QWidget *anneau = nullptr;
     for (QWidget *c : w->PnlPlateau->findChildren<QWidget *>())

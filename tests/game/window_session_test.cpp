@@ -40,7 +40,7 @@ protected:
     void tic(int secondes)
     {
         env.avance(secondes);
-        w->TimerCompteurTimer();
+        w->session().TimerCompteurTimer();
     }
 };
 
@@ -48,25 +48,25 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
 {
     ouvrePlateau();
     valide(); // no game yet: validating starts one
-    ASSERT_TRUE(w->partieEnCours);
-    EXPECT_EQ(w->tour, 1);
+    ASSERT_TRUE(w->jeu().partieEnCours);
+    EXPECT_EQ(w->jeu().tour, 1);
     EXPECT_TRUE(bouton(2)->hint().isEmpty());
     joue({ 1, 1, 1, 1 });
     valide();
     joue({ 2, 1, 4, 3 });
     valide();
-    ASSERT_EQ(w->tour, 3);
+    ASSERT_EQ(w->jeu().tour, 3);
     EXPECT_EQ(w->PnlTour->caption(), QStringLiteral("3"));
     tic(125);
     joue({ 1, 2, 3, 4 });
     valide();
 
-    EXPECT_FALSE(w->partieEnCours);
-    EXPECT_TRUE(w->PartieTerminee);
-    EXPECT_EQ(w->tour, 3);
+    EXPECT_FALSE(w->jeu().partieEnCours);
+    EXPECT_TRUE(w->jeu().PartieTerminee);
+    EXPECT_EQ(w->jeu().tour, 3);
     EXPECT_TRUE(w->ImageCache->isHidden());
     EXPECT_TRUE(w->ImageCurseur->isHidden());
-    EXPECT_FALSE(w->TimerCompteur->isActive());
+    EXPECT_FALSE(w->session().compteurActif());
     EXPECT_EQ(w->Situation, TypeMessage::Gagne);
     EXPECT_FALSE(w->PnlMessage->isHidden());
     EXPECT_TRUE(w->ImageBtnAnnuler->isHidden());
@@ -75,11 +75,11 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     EXPECT_TRUE(w->FenOuverte);
     EXPECT_EQ(w->positionDefilement(), 0); // the revealed code is in view
     // The board record holds the rows with their key pegs, blacks first.
-    EXPECT_EQ(w->partie[1][5], 11);
-    EXPECT_EQ(w->partie[1][6], 0);
-    EXPECT_EQ(w->partie[2][5], 12);
-    EXPECT_EQ(w->partie[2][8], 12);
-    EXPECT_EQ(w->partie[3][8], 11);
+    EXPECT_EQ(w->jeu().partie[1][5], 11);
+    EXPECT_EQ(w->jeu().partie[1][6], 0);
+    EXPECT_EQ(w->jeu().partie[2][5], 12);
+    EXPECT_EQ(w->jeu().partie[2][8], 12);
+    EXPECT_EQ(w->jeu().partie[3][8], 11);
     EXPECT_EQ(piece(QStringLiteral("P3004"))->hint(), QStringLiteral("11"));
     confirme();
     EXPECT_TRUE(w->PnlMessage->isHidden());
@@ -96,16 +96,16 @@ TEST_F(SessionWindow, theLastRowDecidesBetweenLossAndWin)
             joue({ 5, 5, 5, 5 });
             valide();
         }
-        ASSERT_EQ(w->tour, 10);
+        ASSERT_EQ(w->jeu().tour, 10);
         tic(7);
         if (gagne)
             joue({ 1, 2, 3, 4 });
         else
             joue({ 4, 3, 2, 1 });
         valide();
-        EXPECT_EQ(w->tour, 10);
-        EXPECT_TRUE(w->PartieTerminee);
-        EXPECT_FALSE(w->partieEnCours);
+        EXPECT_EQ(w->jeu().tour, 10);
+        EXPECT_TRUE(w->jeu().PartieTerminee);
+        EXPECT_FALSE(w->jeu().partieEnCours);
         EXPECT_EQ(w->Situation, gagne ? TypeMessage::Gagne : TypeMessage::Perdu);
         EXPECT_EQ(
             w->LblTitreMessage->caption(), gagne ? QStringLiteral("You won") : QStringLiteral("You lost"));
@@ -113,7 +113,7 @@ TEST_F(SessionWindow, theLastRowDecidesBetweenLossAndWin)
             gagne ? QStringLiteral("Solved in: 10 tries\nTime: 00:00:07") : QStringLiteral("Time: 00:00:07"));
         confirme(); // a lost game's message only closes
         EXPECT_TRUE(w->PnlMessage->isHidden());
-        EXPECT_TRUE(w->PartieTerminee);
+        EXPECT_TRUE(w->jeu().PartieTerminee);
         ferme();
     }
 }
@@ -130,21 +130,21 @@ TEST_F(SessionWindow, givingUpAsksFirstAndCancelLetsTheGameGoOn)
     EXPECT_EQ(w->MemoMessage->caption(), QStringLiteral("You give up?"));
     EXPECT_FALSE(w->PnlPlateau->isEnabled());
     annule();
-    EXPECT_TRUE(w->partieEnCours);
-    EXPECT_TRUE(w->TimerCompteur->isActive());
+    EXPECT_TRUE(w->jeu().partieEnCours);
+    EXPECT_TRUE(w->session().compteurActif());
     EXPECT_TRUE(w->PnlPlateau->isEnabled());
 
     clique(bouton(2));
     confirme();
-    EXPECT_FALSE(w->partieEnCours);
-    EXPECT_FALSE(w->PartieTerminee);
-    EXPECT_EQ(w->tour, 2);
+    EXPECT_FALSE(w->jeu().partieEnCours);
+    EXPECT_FALSE(w->jeu().PartieTerminee);
+    EXPECT_EQ(w->jeu().tour, 2);
     EXPECT_TRUE(w->ImageCache->isHidden());
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("1")); // the board stays
     // A new game first empties the board, then draws its code under the shield.
     env.random.values = { 5, 4, 3, 2 };
     clique(bouton(2));
-    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_TRUE(w->jeu().partieEnCours);
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("0"));
     EXPECT_EQ(piece(QStringLiteral("P1001"))->hint(), QStringLiteral("0"));
     EXPECT_EQ(piece(QStringLiteral("P161"))->hint(), QStringLiteral("6"));
@@ -161,7 +161,7 @@ TEST_F(SessionWindow, changingTheGameAsksBeforeTheChoicePanelOpens)
     EXPECT_EQ(w->MemoMessage->caption(),
         QStringLiteral("The current game will be lost.\nDo you want to change the game?"));
     confirme();
-    EXPECT_FALSE(w->partieEnCours);
+    EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_FALSE(w->PnlChoixJeu->isHidden());
     EXPECT_TRUE(w->FenOuverte);
     EXPECT_FALSE(w->PnlPlateau->isEnabled());
@@ -188,16 +188,16 @@ TEST_F(SessionWindow, keyPegsComeOneByOneWithTheirSoundAHundredMillisecondsApart
     ASSERT_EQ(poses.size(), 3u);
     EXPECT_EQ(poses[1] - poses[0], 100);
     EXPECT_EQ(poses[2] - poses[1], 100);
-    EXPECT_EQ(w->partie[1][5], 11);
-    EXPECT_EQ(w->partie[1][6], 11);
-    EXPECT_EQ(w->partie[1][7], 12);
-    EXPECT_EQ(w->partie[1][8], 0);
+    EXPECT_EQ(w->jeu().partie[1][5], 11);
+    EXPECT_EQ(w->jeu().partie[1][6], 11);
+    EXPECT_EQ(w->jeu().partie[1][7], 12);
+    EXPECT_EQ(w->jeu().partie[1][8], 0);
     // A row with no key peg: no sound, the cursor still climbs.
     joue({ 5, 6, 5, 6 });
     env.sons_.joues.clear();
     const int avant = w->ImageCurseur->y();
     valide();
-    EXPECT_EQ(w->tour, 3);
+    EXPECT_EQ(w->jeu().tour, 3);
     EXPECT_LT(w->ImageCurseur->y(), avant);
     EXPECT_EQ(env.sons_.noms().count(QStringLiteral("pion_pose")), 0);
 }
@@ -215,8 +215,8 @@ TEST_F(SessionWindow, aSecondValidationDuringTheAnimationNeverScoresTwice)
     valide();
     env.pendantAttente = nullptr;
     EXPECT_GT(relances, 0);
-    EXPECT_EQ(w->tour, 2);
-    EXPECT_EQ(w->partie[2], Rangee {});
+    EXPECT_EQ(w->jeu().tour, 2);
+    EXPECT_EQ(w->jeu().partie[2], Rangee {});
     EXPECT_EQ(piece(QStringLiteral("P2001"))->hint(), QStringLiteral("0"));
     EXPECT_EQ(w->ImageCurseur->y(), Layout(w->mesures, Echelle { w->coeffX, w->coeffY }).rectCurseur(2).y());
 }
@@ -250,20 +250,20 @@ TEST_F(SessionWindow, aGameClosedMidwayComesBackWithItsRowsCodeAndClock)
     clique(piece(QStringLiteral("P21")));
     clique(piece(QStringLiteral("P22")));
     tic(600);
-    const auto partie = w->partie;
-    const auto code = w->combinaison;
+    const auto partie = w->jeu().partie;
+    const auto code = w->jeu().combinaison;
     ferme();
     EXPECT_TRUE(litIni().contains("Tour01=1616101010101010"));
 
     env.avance(3600); // time away does not count
     env.random.values = { 5, 5, 5, 5 };
     ouvre();
-    EXPECT_TRUE(w->partieEnCours);
-    EXPECT_EQ(w->tour, 2);
-    EXPECT_EQ(w->partie, partie);
-    EXPECT_EQ(w->combinaison, code);
-    EXPECT_EQ(w->coup[1], 6);
-    EXPECT_EQ(w->coup[2], 6);
+    EXPECT_TRUE(w->jeu().partieEnCours);
+    EXPECT_EQ(w->jeu().tour, 2);
+    EXPECT_EQ(w->jeu().partie, partie);
+    EXPECT_EQ(w->jeu().combinaison, code);
+    EXPECT_EQ(w->jeu().coup[1], 6);
+    EXPECT_EQ(w->jeu().coup[2], 6);
     EXPECT_EQ(piece(QStringLiteral("P21"))->hint(), QStringLiteral("6"));
     EXPECT_EQ(piece(QStringLiteral("P1001"))->hint(), QStringLiteral("11"));
     EXPECT_EQ(piece(QStringLiteral("P162"))->hint(), QStringLiteral("2"));
@@ -278,9 +278,9 @@ TEST_F(SessionWindow, aGameClosedMidwayComesBackWithItsRowsCodeAndClock)
     clique(piece(QStringLiteral("P4")));
     clique(piece(QStringLiteral("P24")));
     valide();
-    EXPECT_EQ(w->partie[2][1], 6);
-    EXPECT_EQ(w->partie[2][3], 3);
-    EXPECT_EQ(w->tour, 3);
+    EXPECT_EQ(w->jeu().partie[2][1], 6);
+    EXPECT_EQ(w->jeu().partie[2][3], 3);
+    EXPECT_EQ(w->jeu().tour, 3);
 }
 
 // The player's close, the session's request for the game's data before it
@@ -336,10 +336,10 @@ TEST_F(SessionWindow, aCloseThatCannotWriteItsSettingsLeavesTheLastOnesWhole)
     ASSERT_TRUE(avant.contains("Partie en cours=1\nTour=2\n"));
 
     ouvre();
-    ASSERT_EQ(w->tour, 2);
+    ASSERT_EQ(w->jeu().tour, 2);
     joue({ 5, 6, 5, 6 });
     valide();
-    ASSERT_EQ(w->tour, 3);
+    ASSERT_EQ(w->jeu().tour, 3);
     env.disque.ecrituresRefusees = { QStringLiteral("Colorquest.ini") };
     ferme();
     EXPECT_EQ(litIni(), avant);
@@ -348,10 +348,10 @@ TEST_F(SessionWindow, aCloseThatCannotWriteItsSettingsLeavesTheLastOnesWhole)
 
     env.disque.ecrituresRefusees.clear();
     ouvre();
-    EXPECT_TRUE(w->partieEnCours);
-    EXPECT_EQ(w->tour, 2);
-    EXPECT_EQ(w->partie[1][1], 1);
-    EXPECT_EQ(w->partie[2][1], 0);
+    EXPECT_TRUE(w->jeu().partieEnCours);
+    EXPECT_EQ(w->jeu().tour, 2);
+    EXPECT_EQ(w->jeu().partie[1][1], 1);
+    EXPECT_EQ(w->jeu().partie[2][1], 0);
 }
 
 // A settings file the player cannot write (mode 444) lost the game at close
@@ -428,7 +428,7 @@ TEST_F(SessionWindow, aFinishedGameComesBackUncoveredOnTheHomePage)
     confirme();
     ferme();
     ouvre();
-    EXPECT_FALSE(w->partieEnCours);
+    EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_FALSE(w->PnlAccueil->isHidden());
     EXPECT_TRUE(w->PnlPlateau->isHidden());
     EXPECT_TRUE(w->ImageCache->isHidden());
@@ -447,8 +447,8 @@ TEST_F(SessionWindow, theClockShowsTheTimeOfDayPartOfTheElapsedTime)
     // The clock goes on behind the home page.
     clique(bouton(5));
     EXPECT_FALSE(w->PnlAccueil->isHidden());
-    EXPECT_TRUE(w->TimerCompteur->isActive());
-    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_TRUE(w->session().compteurActif());
+    EXPECT_TRUE(w->jeu().partieEnCours);
 }
 
 } // namespace cq::test

@@ -41,8 +41,8 @@ TEST_F(StoredSettingsWindow, aStoredGameTheGameCouldNeverHaveWrittenIsNotResumed
         SCOPED_TRACE(c.nom);
         ecritIni(c.ini);
         ouvre();
-        EXPECT_FALSE(w->partieEnCours);
-        EXPECT_EQ(w->tour, 0);
+        EXPECT_FALSE(w->jeu().partieEnCours);
+        EXPECT_EQ(w->jeu().tour, 0);
         EXPECT_FALSE(w->PnlAccueil->isHidden());
         EXPECT_TRUE(w->ImageCurseur->isHidden());
         EXPECT_TRUE(w->ImageCache->isHidden());
@@ -57,8 +57,8 @@ TEST_F(StoredSettingsWindow, aStoredGameTheGameCouldNeverHaveWrittenIsNotResumed
     // The same file with a sound row and code resumes the game.
     ecritIni(partieStockee("2", l.substr(1, 4)));
     ouvre();
-    EXPECT_TRUE(w->partieEnCours);
-    EXPECT_EQ(w->tour, 2);
+    EXPECT_TRUE(w->jeu().partieEnCours);
+    EXPECT_EQ(w->jeu().tour, 2);
 }
 
 TEST_F(StoredSettingsWindow, aWindowSizeOutOfReachTakesTheFirstStartSizeAndPlace)
@@ -129,9 +129,9 @@ TEST_F(StoredSettingsWindow, aFileWithAByteOrderMarkResumesItsGameAndIsWrittenBa
         joue({ c, 1, 2, 3, 6, 5 });
         valide();
     }
-    ASSERT_EQ(w->tour, 7);
-    const auto partie = w->partie;
-    const auto combinaison = w->combinaison;
+    ASSERT_EQ(w->jeu().tour, 7);
+    const auto partie = w->jeu().partie;
+    const auto combinaison = w->jeu().combinaison;
     ferme();
     const QByteArray ecrit = litIni();
     ASSERT_TRUE(ecrit.startsWith("[Parametres Jeu]\nIndexLangue=4\nIndexJeu=6\n")) << ecrit.toStdString();
@@ -143,12 +143,12 @@ TEST_F(StoredSettingsWindow, aFileWithAByteOrderMarkResumesItsGameAndIsWrittenBa
         ecritIni(fichier);
         ouvre();
         EXPECT_EQ(w->indexLangue, 4);
-        EXPECT_EQ(w->nbPions, 6);
-        EXPECT_TRUE(w->partieEnCours);
-        EXPECT_EQ(w->tour, 7);
+        EXPECT_EQ(w->jeu().nbPions, 6);
+        EXPECT_TRUE(w->jeu().partieEnCours);
+        EXPECT_EQ(w->jeu().tour, 7);
         EXPECT_FALSE(w->PnlPlateau->isHidden());
-        EXPECT_EQ(w->partie, partie);
-        EXPECT_EQ(w->combinaison, combinaison);
+        EXPECT_EQ(w->jeu().partie, partie);
+        EXPECT_EQ(w->jeu().combinaison, combinaison);
         ferme();
         EXPECT_EQ(litIni(), ecrit);
     }
@@ -175,9 +175,9 @@ TEST_F(StoredSettingsWindow, aGameFolderThatCannotBeWrittenResumesTheGameLeftThe
     env.lignesJournal.clear();
     ouvre();
     EXPECT_EQ(w->indexLangue, 3);
-    EXPECT_TRUE(w->partieEnCours);
-    EXPECT_EQ(w->tour, 2);
-    EXPECT_EQ(w->partie[1][1], 1);
+    EXPECT_TRUE(w->jeu().partieEnCours);
+    EXPECT_EQ(w->jeu().tour, 2);
+    EXPECT_EQ(w->jeu().partie[1][1], 1);
     ASSERT_EQ(env.lignesJournal.size(), 1u);
     EXPECT_TRUE(env.lignesJournal[0].contains(QDir::toNativeSeparators(env.cheminIni())));
     EXPECT_TRUE(env.lignesJournal[0].contains(QDir::toNativeSeparators(env.cheminIniUtilisateur())));
@@ -193,8 +193,8 @@ TEST_F(StoredSettingsWindow, aGameFolderThatCannotBeWrittenResumesTheGameLeftThe
     // From then on the copy is the game's file.
     env.lignesJournal.clear();
     ouvre();
-    EXPECT_EQ(w->tour, 3);
-    EXPECT_EQ(w->partie[2][1], 3);
+    EXPECT_EQ(w->jeu().tour, 3);
+    EXPECT_EQ(w->jeu().partie[2][1], 3);
     ASSERT_EQ(env.lignesJournal.size(), 1u);
     EXPECT_FALSE(env.lignesJournal[0].contains(QDir::toNativeSeparators(env.cheminIni())));
     EXPECT_TRUE(env.lignesJournal[0].contains(QDir::toNativeSeparators(env.cheminIniUtilisateur())));

@@ -76,7 +76,7 @@ protected:
         int col = 1;
         for (int c : couleurs) {
             clique(trouveParNom(w->PnlPlateau, QStringLiteral("P%1").arg(c)));
-            clique(piece(QStringLiteral("P%1").arg(10 * w->tour + col)));
+            clique(piece(QStringLiteral("P%1").arg(10 * w->jeu().tour + col)));
             ++col;
         }
     }

@@ -47,7 +47,7 @@ protected:
     void tic(int secondes)
     {
         env.avance(secondes);
-        w->TimerCompteurTimer();
+        w->session().TimerCompteurTimer();
     }
     // Wins 1 2 3 4 on row 3 after 125 s and confirms the message.
     void gagne()
@@ -208,9 +208,9 @@ TEST_F(ScoresWindow, aNewGameStartedBeforeTheReplyStillFilesTheWonGame)
 {
     ouvrePlateau();
     gagne();
-    const std::string record = TextePartie(*w);
+    const std::string record = TextePartie(w->jeu());
     valide(); // a new game
-    ASSERT_TRUE(w->partieEnCours);
+    ASSERT_TRUE(w->jeu().partieEnCours);
     tic(40);
     joue({ 5, 5, 5, 5 });
     valide();
@@ -239,7 +239,7 @@ TEST_F(ScoresWindow, aNewGameStartedBeforeTheReplyStillFilesTheWonGame)
         EXPECT_EQ(valeur(u, "temps_nbcoups"), QLatin1String(dialogues[i].critere));
         EXPECT_EQ(valeur(u, "partie"), QString::fromStdString(record));
     }
-    EXPECT_TRUE(w->partieEnCours); // the new game goes on
+    EXPECT_TRUE(w->jeu().partieEnCours); // the new game goes on
 }
 
 TEST_F(ScoresWindow, aServerThatIsDownOrAnswersGarbageChangesNothing)
@@ -269,7 +269,7 @@ TEST_F(ScoresWindow, aSlowReplyDoesNotBlockTheWindow)
     valide();
     joue({ 1, 1, 1, 1 });
     valide();
-    EXPECT_EQ(w->tour, 2);
+    EXPECT_EQ(w->jeu().tour, 2);
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(ouvert<TFormScore>(), nullptr);
     env.repond("tempsvide");
@@ -326,7 +326,7 @@ TEST_F(PartiesWindow, itAsksForTheBestOfTheWindowsCategoryThenOfEverySelection)
     }
     // Only the reply channel was used, and the board stays as it was.
     EXPECT_TRUE(envois().empty());
-    EXPECT_EQ(w->indexJeu, 5);
+    EXPECT_EQ(w->jeu().indexJeu, 5);
 }
 
 TEST_F(PartiesWindow, theReplyFillsTheResultColumnAndNoneWinsOverAFoundBest)
@@ -387,11 +387,11 @@ TEST_F(PartiesWindow, showingTheGamePutsItOnTheBoardInItsCategory)
     ASSERT_TRUE(d->BtnValider->isEnabled());
     clique(d->BtnValider);
     EXPECT_TRUE(d->isVisible()); // it stays open for the next look
-    EXPECT_EQ(w->indexJeu, 6);
-    EXPECT_EQ(w->nbPions, 6);
-    EXPECT_EQ(w->nbRangees, 15);
-    EXPECT_EQ(w->partie, autre.partie);
-    EXPECT_EQ(w->combinaison, autre.combinaison);
+    EXPECT_EQ(w->jeu().indexJeu, 6);
+    EXPECT_EQ(w->jeu().nbPions, 6);
+    EXPECT_EQ(w->jeu().nbRangees, 15);
+    EXPECT_EQ(w->jeu().partie, autre.partie);
+    EXPECT_EQ(w->jeu().combinaison, autre.combinaison);
     EXPECT_EQ(w->PnlTour->caption(), u"3");
     EXPECT_EQ(w->PnlCompteur->caption(), u"01:02:05");
     EXPECT_EQ(piece(QStringLiteral("P31"))->hint(), u"9");
@@ -400,8 +400,8 @@ TEST_F(PartiesWindow, showingTheGamePutsItOnTheBoardInItsCategory)
     EXPECT_EQ(piece(QStringLiteral("P41"))->hint(), u"0");
     EXPECT_EQ(piece(QStringLiteral("P166"))->hint(), u"4"); // the code uncovered
     EXPECT_TRUE(w->ImageCache->isHidden());
-    EXPECT_FALSE(w->partieEnCours);
-    EXPECT_FALSE(w->TimerCompteur->isActive());
+    EXPECT_FALSE(w->jeu().partieEnCours);
+    EXPECT_FALSE(w->session().compteurActif());
 }
 
 // The best games stay at hand beside the game choice and the options panels;
@@ -441,7 +441,7 @@ TEST_F(PartiesWindow, aReplayBesideAnOpenChoicePanelShowsOnIt)
     w->OuvreChoixJeu();
     ASSERT_FALSE(w->PnlChoixJeu->isHidden());
     rejoue(false);
-    ASSERT_EQ(w->indexJeu, 6);
+    ASSERT_EQ(w->jeu().indexJeu, 6);
     EXPECT_FALSE(w->PnlChoixJeu->isHidden());
     Control *trou6 = nullptr;
     for (Control *c : enfants(w->PnlChoixJeu))
@@ -451,22 +451,22 @@ TEST_F(PartiesWindow, aReplayBesideAnOpenChoicePanelShowsOnIt)
     EXPECT_EQ(w->ImageCocheChoixJeu->y(), trou6->y());
     clique(w->ImageBtnOK2);
     EXPECT_TRUE(w->PnlChoixJeu->isHidden());
-    EXPECT_EQ(w->indexJeu, 6);
-    EXPECT_EQ(w->partie, autre.partie) << "the OK button wiped the replayed board";
+    EXPECT_EQ(w->jeu().indexJeu, 6);
+    EXPECT_EQ(w->jeu().partie, autre.partie) << "the OK button wiped the replayed board";
     EXPECT_EQ(piece(QStringLiteral("P16"))->hint(), u"6");
 
     // Both options on, the panel open, a replay with both off.
-    ASSERT_TRUE(w->sansTrous && w->sansDoublons);
+    ASSERT_TRUE(w->jeu().sansTrous && w->jeu().sansDoublons);
     w->ouvrePanneau(w->PnlOptionsJeu, &TfrmMain::AjusteOptionsJeu);
     ASSERT_TRUE(marque(11) && !marque(11)->isHidden());
     rejoue(true);
     EXPECT_FALSE(w->PnlOptionsJeu->isHidden());
-    EXPECT_FALSE(w->sansTrous);
+    EXPECT_FALSE(w->jeu().sansTrous);
     EXPECT_TRUE(marque(11)->isHidden());
     EXPECT_TRUE(marque(12)->isHidden());
     // A click on the first row switches the option on, and its mark shows.
     clique(marque(1));
-    EXPECT_TRUE(w->sansTrous);
+    EXPECT_TRUE(w->jeu().sansTrous);
     EXPECT_FALSE(marque(11)->isHidden());
 }
 
@@ -483,7 +483,7 @@ TEST_F(PartiesWindow, itOpensOnTheCategoryTheOpenChoicePanelShows)
             trou5 = c;
     ASSERT_NE(trou5, nullptr);
     clique(trou5);
-    ASSERT_EQ(w->indexJeu, 5);
+    ASSERT_EQ(w->jeu().indexJeu, 5);
     TFormParties *d = ouvreParties();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->cxRadioButton[4]->isChecked());
@@ -516,7 +516,7 @@ TEST_F(PartiesWindow, aRecordTheBoardCannotHoldShowsTheEmptyBoardOfTheCategory)
         ASSERT_NE(d, nullptr);
         env.repond(ligneMeilleur("Zoe", 60, c.nbCoups, c.partie));
         clique(d->BtnValider);
-        EXPECT_EQ(w->indexJeu, 1);
+        EXPECT_EQ(w->jeu().indexJeu, 1);
         EXPECT_FALSE(w->PnlPlateau->isHidden());
         EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), u"0");
         EXPECT_EQ(piece(QStringLiteral("P161"))->hint(), u"0");
@@ -528,16 +528,16 @@ TEST_F(PartiesWindow, duringAGameItAsksFirstAndOpensOnTheGamesCategory)
 {
     ouvrePlateau();
     valide();
-    ASSERT_TRUE(w->partieEnCours);
+    ASSERT_TRUE(w->jeu().partieEnCours);
     w->ActionParties->trigger();
     EXPECT_EQ(w->Situation, TypeMessage::MeilleuresParties);
     EXPECT_EQ(ouvert<TFormParties>(), nullptr);
     clique(w->ImageBtnAnnuler);
-    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_TRUE(w->jeu().partieEnCours);
     EXPECT_EQ(ouvert<TFormParties>(), nullptr);
     w->ActionParties->trigger();
     clique(w->ImageBtnValider);
-    EXPECT_FALSE(w->partieEnCours);
+    EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_TRUE(w->ImageCache->isHidden());
     TFormParties *d = ouvert<TFormParties>();
     ASSERT_NE(d, nullptr);

@@ -103,7 +103,7 @@ protected:
             valide();
         }
         env.avance(secondes);
-        w->TimerCompteurTimer();
+        w->session().TimerCompteurTimer();
         joue({ 1, 2, 3, 4 });
         valide();
         ASSERT_EQ(w->Situation, TypeMessage::Gagne);
@@ -142,8 +142,8 @@ protected:
 TEST_F(WindowWithServer, aWonGameIsFiledThenShownAndReplayedFromTheServer)
 {
     gagne({ { 1, 1, 1, 1 }, { 2, 1, 4, 3 } }, 125);
-    const std::string record = TextePartie(*w);
-    const auto partie = w->partie;
+    const std::string record = TextePartie(w->jeu());
+    const auto partie = w->jeu().partie;
     // A first result of the category: time, then tries, both inserted.
     EXPECT_EQ(deposeScores(kPseudo, 2), (QStringList { "Best time +", "Best number of tries +" }));
 
@@ -155,13 +155,13 @@ TEST_F(WindowWithServer, aWonGameIsFiledThenShownAndReplayedFromTheServer)
     EXPECT_EQ(d->LblNbCoups->text(), u"3");
     ASSERT_TRUE(attend([d] { return d->BtnValider->isEnabled(); }));
     // Another category on the board first: the replay takes the game's own.
-    w->indexJeu = 3;
+    w->session().choisitCategorie(3);
     w->DetruitPions();
     w->ConstruitPlateau();
     clique(d->BtnValider);
-    EXPECT_EQ(w->indexJeu, 1);
-    EXPECT_EQ(w->partie, partie);
-    EXPECT_EQ(TextePartie(*w), record);
+    EXPECT_EQ(w->jeu().indexJeu, 1);
+    EXPECT_EQ(w->jeu().partie, partie);
+    EXPECT_EQ(TextePartie(w->jeu()), record);
     EXPECT_EQ(w->PnlTour->caption(), u"3");
     EXPECT_EQ(w->PnlCompteur->caption(), u"00:02:05");
     EXPECT_EQ(piece(QStringLiteral("P3004"))->hint(), u"11");

@@ -65,7 +65,7 @@ TEST_F(BlinkWindow, onlyTheLeftButtonBesideAnOpenPanelMakesItBlink)
     ouvre();
     client(600, 800);
     w->AffichePage(3);
-    w->sansSon = false;
+    w->session().metOption(Option::SansSon, false);
     clique(bouton(3));
     ASSERT_FALSE(w->PnlOptionsJeu->isHidden());
     const auto erreurs = [this] { return env.sons_.noms().count(QStringLiteral("erreur")); };

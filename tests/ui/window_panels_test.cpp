@@ -144,7 +144,7 @@ TEST_F(PanelsWindow, aPressOnASingleCheckMarkOnlySounds)
         clique(c.coche);
         EXPECT_EQ(env.sons_.noms(), avant + QStringList { QStringLiteral("pion_leve") });
         EXPECT_EQ(w->indexLangue, 2);
-        EXPECT_EQ(w->indexJeu, 1);
+        EXPECT_EQ(w->jeu().indexJeu, 1);
         EXPECT_FALSE(c.coche->parentWidget()->isHidden());
         clique(c.ok);
         EXPECT_TRUE(c.coche->parentWidget()->isHidden());
@@ -158,7 +158,8 @@ TEST_F(PanelsWindow, eachOptionSwitchesFromItsHoleItsMarkAndItsLabel)
     ouvreOptions();
     for (int r = 1; r <= 4; ++r) {
         SCOPED_TRACE(r);
-        const bool *option[] = { nullptr, &w->sansTrous, &w->sansDoublons, &w->sansSon, &w->PionsLuxe };
+        const bool *option[] = { nullptr, &w->jeu().sansTrous, &w->jeu().sansDoublons, &w->jeu().sansSon,
+            &w->jeu().PionsLuxe };
         ImageControl *marque = image(w->PnlOptionsJeu, r + 10);
         ASSERT_FALSE(*option[r]);
         ASSERT_TRUE(marque->isHidden());
@@ -181,10 +182,10 @@ TEST_F(PanelsWindow, switchingTheSoundOffIsSilentAndSwitchingItOnIsHeard)
     ouvreOptions();
     const int avant = nbSons("pion_pose");
     appuie(image(w->PnlOptionsJeu, 3));
-    EXPECT_TRUE(w->sansSon);
+    EXPECT_TRUE(w->jeu().sansSon);
     EXPECT_EQ(nbSons("pion_pose"), avant);
     appuie(texte(w->PnlOptionsJeu, 3));
-    EXPECT_FALSE(w->sansSon);
+    EXPECT_FALSE(w->jeu().sansSon);
     EXPECT_EQ(nbSons("pion_pose"), avant + 1);
 }
 
@@ -197,7 +198,7 @@ TEST_F(PanelsWindow, theSecondPegSetRedrawsEveryPegOfARunningGame)
     joue({ 5, 6, 1, 2 });
     valide();
     joue({ 5, 6 });
-    ASSERT_TRUE(w->partieEnCours);
+    ASSERT_TRUE(w->jeu().partieEnCours);
     const auto pegs = [this] {
         QList<Control *> l = enfants(w->PnlPlateau) + enfants(w->PnlPionsJoueur) + enfants(w->PnlOptionsJeu);
         l << w->ImageCocheChoixJeu << w->ImageCocheLangage << w->ImagePionSelection << w->ImagePionSelection2;
@@ -214,7 +215,7 @@ TEST_F(PanelsWindow, theSecondPegSetRedrawsEveryPegOfARunningGame)
     ouvreOptions();
     for (const bool luxe : { true, false }) {
         appuie(texte(w->PnlOptionsJeu, 4));
-        ASSERT_EQ(w->PionsLuxe, luxe);
+        ASSERT_EQ(w->jeu().PionsLuxe, luxe);
         QStringList apres;
         for (Control *c : pegs()) {
             apres << c->name() + QLatin1Char('=') + c->hint();
@@ -223,7 +224,7 @@ TEST_F(PanelsWindow, theSecondPegSetRedrawsEveryPegOfARunningGame)
         }
         EXPECT_EQ(apres, codes);
     }
-    EXPECT_TRUE(w->partieEnCours);
+    EXPECT_TRUE(w->jeu().partieEnCours);
 }
 
 TEST_F(PanelsWindow, theGameChoiceOkBuildsANewCategoryAndKeepsTheCurrentOne)
@@ -236,7 +237,7 @@ TEST_F(PanelsWindow, theGameChoiceOkBuildsANewCategoryAndKeepsTheCurrentOne)
     // No game runs after a give up: the panel opens at once.
     clique(bouton(2));
     clique(w->ImageBtnValider);
-    ASSERT_FALSE(w->partieEnCours);
+    ASSERT_FALSE(w->jeu().partieEnCours);
     clique(bouton(4));
     ASSERT_FALSE(w->PnlChoixJeu->isHidden());
     EXPECT_EQ(w->ImageCocheChoixJeu->y(), image(w->PnlChoixJeu, 1)->y());
@@ -250,9 +251,9 @@ TEST_F(PanelsWindow, theGameChoiceOkBuildsANewCategoryAndKeepsTheCurrentOne)
     EXPECT_FALSE(w->PnlChoixJeu->isHidden()) << "the board waits for OK";
     clique(w->ImageBtnOK2);
     EXPECT_TRUE(w->PnlChoixJeu->isHidden());
-    EXPECT_EQ(w->indexJeu, 4);
-    EXPECT_EQ(w->nbPions, 5);
-    EXPECT_EQ(w->nbCouleurs, 10);
+    EXPECT_EQ(w->jeu().indexJeu, 4);
+    EXPECT_EQ(w->jeu().nbPions, 5);
+    EXPECT_EQ(w->jeu().nbCouleurs, 10);
     EXPECT_NE(trouveParNom(w->PnlPlateau, QStringLiteral("P10")), nullptr);
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("0"));
     EXPECT_FALSE(w->FenOuverte);
@@ -455,7 +456,7 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
         EXPECT_FALSE(w->FenOuverte);
     }
     // Sound off: the blink alone.
-    w->sansSon = true;
+    w->session().metOption(Option::SansSon, true);
     clique(w->ImageAccueilOptions);
     const int erreurs = nbSons("erreur");
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));

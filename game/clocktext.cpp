@@ -1,4 +1,4 @@
-#include "online/clocktext.h"
+#include "game/clocktext.h"
 
 #include <charconv>
 #include <cmath>

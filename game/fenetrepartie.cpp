@@ -1,0 +1,159 @@
+// The window's side of a game's life: it starts and resumes games, and shows
+// what the session tells of them (the code drawn, the key pegs, the climb to
+// the next row, the end).
+#include "board/layout.h"
+#include "game/clocktext.h"
+#include "game/environment.h"
+#include "game/frmmain.h"
+#include "settings/inifile.h"
+#include "settings/recordsstore.h"
+#include "settings/savedgame.h"
+#include "ui/controls/control.h"
+
+namespace cq
+{
+
+QString TfrmMain::texteTour() const
+{
+    return QString::number(jeu().tour);
+}
+
+QString TfrmMain::texteCompteur() const
+{
+    return QString::fromStdString(FormatHorloge(jeu().DateDiff));
+}
+
+void TfrmMain::PlacePionCombinaison(int position, int code)
+{
+    AffichePion(trouveParNom(PnlPlateau, NomPiece({ RolePiece::Code, 0, position }), true), code);
+}
+
+void TfrmMain::EffacePlateau()
+{
+    const Occupation occupation(*this);
+    int effaces = 0;
+    for (Control *c : enfants(PnlPlateau)) {
+        const auto p = LitNomPiece(c->name());
+        if (!p || estPalette(p->role) || c->hint() == QLatin1String("0"))
+            continue;
+        if (auto *image = qobject_cast<ImageControl *>(c))
+            image->clearPicture();
+        c->setHint(QStringLiteral("0"));
+        // A full board takes a moment to empty: let it repaint along the way.
+        if (++effaces == 2 * jeu().nbPions + 1) {
+            m_env.traiteEvenements();
+            effaces = 0;
+        }
+    }
+}
+
+PlateauLu TfrmMain::litPlateau(const IniFile &ini) const
+{
+    PlateauLu lu { jeu(), 0 };
+    lu.modele.InitPartie();
+    lu.temps = LitPartieEnCours(ini, lu.modele);
+    return lu;
+}
+
+void TfrmMain::lancePartie(bool reprise, const IniFile *partieStockee)
+{
+    const Occupation occupation(*this);
+    if (!reprise)
+        EffacePlateau();
+    ImageCache->raise();
+    ImageCache->show();
+    if (reprise && partieStockee) {
+        const PlateauLu lu = litPlateau(*partieStockee);
+        m_session.DemarrePartie(true, &lu);
+        afficheRestauree();
+    } else {
+        m_session.DemarrePartie(reprise);
+    }
+    if (reprise)
+        AffichePage(3);
+    actualiseBoutonJouer();
+    PnlTour->setCaption(texteTour());
+    montreCurseur();
+    remetCurseurClavier();
+    PositionneAscenseur(cibleDefilement(layoutCourant()));
+    m_env.traiteEvenements();
+}
+
+void TfrmMain::montreCurseur()
+{
+    ImageCurseur->setGeometry(rectCurseur(layoutCourant()));
+    ImageCurseur->show();
+    ImageCurseur->raise();
+}
+
+void TfrmMain::codePose(int position, int code)
+{
+    PlacePionCombinaison(position, code);
+}
+
+void TfrmMain::coupPose(int colonne, int code)
+{
+    AffichePion(trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, jeu().tour, colonne })), code);
+}
+
+void TfrmMain::partieArretee()
+{
+    const Occupation occupation(*this);
+    ImageCache->hide();
+    actualiseBoutonJouer();
+    ImageCurseur->hide();
+    actualiseAnneauClavier();
+    m_env.traiteEvenements();
+    JoueSon(Son::Cache);
+    PositionneAscenseur(0);
+}
+
+void TfrmMain::compteurChange()
+{
+    PnlCompteur->setCaption(texteCompteur());
+}
+
+void TfrmMain::valideRangee()
+{
+    if (!jeu().partieEnCours)
+        return;
+    // The key pegs and the climb let events run: the player's input waits
+    // them out (a second validation among it), so a row is scored once and
+    // tour moves on by one.
+    const Occupation occupation(*this);
+    m_finParLesRangees.reset();
+    m_session.EvalueCoup();
+    if (const auto issue = std::exchange(m_finParLesRangees, std::nullopt)) {
+        MessageFinPartie(*issue);
+        m_env.traiteEvenements();
+        // The revealed code lies at the board's top.
+        PositionneAscenseur(0);
+    }
+}
+
+void TfrmMain::rangeeSuivante()
+{
+    PnlTour->setCaption(texteTour());
+    monteCurseur();
+    actualiseAnneauClavier();
+}
+
+void TfrmMain::partieTerminee(const FinishedGame &bilan)
+{
+    records().record(bilan);
+    if (bilan.outcome != Outcome::GivenUp)
+        m_finParLesRangees = bilan.outcome == Outcome::Won ? Suite::Gagne : Suite::Perdu;
+}
+
+void TfrmMain::clePosee(int rangee, int i, int code)
+{
+    Control *cle = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Cle, rangee, i }));
+    if (!cle)
+        return;
+    AffichePion(cle, code);
+    JoueSon(Son::PionPose);
+    m_env.traiteEvenements();
+    m_env.attend(100);
+}
+
+} // namespace cq
