@@ -107,6 +107,28 @@ TEST_F(ScoresWindow, confirmingAWinSendsTheScoreCheckOfThatGame)
     EXPECT_EQ(env.requetes[0].adresse.host(), env.serveur.host());
 }
 
+// The time of a game is its own clock's, even when it is won before the
+// clock's first tick: the caption still shows the last game's time then.
+TEST_F(ScoresWindow, aGameWonBeforeTheClocksFirstTickSendsItsOwnTime)
+{
+    ouvrePlateau();
+    gagne();
+    env.sansReponse();
+    env.requetes.clear();
+    env.random.values = kCode1234;
+    valide();
+    joue({ 1, 2, 3, 4 });
+    valide();
+    ASSERT_EQ(w->Situation, TypeMessage::Gagne);
+    EXPECT_EQ(w->PnlCompteur->caption(), u"00:02:05");
+    EXPECT_TRUE(w->MemoMessage->caption().contains(QStringLiteral("00:00:00")))
+        << w->MemoMessage->caption().toStdString();
+    clique(w->ImageBtnValider);
+    ASSERT_EQ(env.requetes.size(), 1u);
+    EXPECT_EQ(valeur(env.requetes[0].adresse, "nbcoups"), u"1");
+    EXPECT_EQ(valeur(env.requetes[0].adresse, "temps"), u"0");
+}
+
 TEST_F(ScoresWindow, theCheckReplyOpensItsScoreDialogsOneAfterTheOther)
 {
     const struct {
