@@ -16,7 +16,7 @@ namespace cq
 enum class Outcome { Won = 0, Lost = 1, GivenUp = 2 };
 
 struct FinishedGame {
-    int indexJeu = 1;
+    int indexJeu = kIndexJeuParDefaut;
     CodeOptions options; // those the game's code was drawn with
     Outcome outcome = Outcome::Won;
     int tries = 0; // rows validated
@@ -26,7 +26,7 @@ struct FinishedGame {
 
 // Games are filed by category and code options; assisted games apart.
 struct Filing {
-    int indexJeu = 1;
+    int indexJeu = kIndexJeuParDefaut;
     CodeOptions options;
     bool assisted = false;
     bool operator==(const Filing &) const = default;
