@@ -14,6 +14,7 @@
 #include "settings/extrasettings.h"
 #include "settings/inifile.h"
 #include "ui/controls/control.h"
+#include "ui/couleurs.h"
 #include "ui/langues.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,6 @@ namespace cq
 namespace
 {
 
-    const QColor kGris(98, 98, 98);
     constexpr int kPolice = 13;
 
     QLabel *etiquette(QWidget *parent, const char *nom, QRect place)
@@ -80,7 +80,7 @@ void TFormTele::creeControles()
         | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClient);
     QPalette p = palette();
-    p.setColor(QPalette::Window, kGris);
+    p.setColor(QPalette::Window, kGrisPanneau);
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
@@ -102,7 +102,7 @@ void TFormTele::creeControles()
     barre->setGeometry(0, kClient.height() - 22, kClient.width(), 22);
     barre->setAutoFillBackground(true);
     QPalette pb = barre->palette();
-    pb.setColor(QPalette::Window, kGris.darker(115));
+    pb.setColor(QPalette::Window, kGrisPanneau.darker(115));
     barre->setPalette(pb);
     StatusBar = etiquette(barre, "StatusBar", QRect(0, 0, 300, 22));
     StatusBar->setAlignment(Qt::AlignCenter);
