@@ -5,6 +5,15 @@
 namespace cq
 {
 
+// What every board picture shares, in its pixels: the step from a cell to the
+// next of its row and from a row to the next, the step between two key pegs,
+// and a cell's size. The picture generator draws its holes with them.
+inline constexpr int kEcartPionsPlateau = 277;
+inline constexpr int kEcartRangeesPlateau = 316;
+inline constexpr int kEcartPionsResultat = 139;
+inline constexpr int kTaillePionsPlateauX = 277;
+inline constexpr int kTaillePionsPlateauY = 297;
+
 // Places and sizes of everything lying on the board, in board-picture pixels
 // (the unit of the large board picture of one peg count). Rows count from 1 at
 // the bottom of the board upward, columns from 1 at the left.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/categories.h"
 #include "game/codeoptions.h"
 
 namespace cq
@@ -10,7 +11,7 @@ enum class Outcome { Won = 0, Lost = 1, GivenUp = 2 };
 
 // A game as the player's records keep it.
 struct FinishedGame {
-    int indexJeu = 1;
+    int indexJeu = kIndexJeuParDefaut;
     CodeOptions options; // those the game's code was drawn with
     Outcome outcome = Outcome::Won;
     int tries = 0; // rows validated

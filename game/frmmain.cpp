@@ -7,6 +7,7 @@
 #include "settings/recordsstore.h"
 #include "ui/boutons.h"
 #include "ui/controls/control.h"
+#include "ui/couleurs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,7 @@ namespace cq
 namespace
 {
     // The panels' grey, and the black of the window and the control column.
-    const QColor kGris(98, 98, 98);
+    const QColor kGris = kGrisPanneau;
     const QColor kNoir(0, 0, 0);
 } // namespace
 
@@ -176,9 +177,9 @@ void TfrmMain::creeColonne()
         const char *caption;
         QColor couleur;
         bool bold;
-    } textes[] = { { PnlEssai, "PnlEssai", "Essai", QColor(0, 128, 255), false },
+    } textes[] = { { PnlEssai, "PnlEssai", "Essai", kBleuTitre, false },
         { PnlTour, "PnlTour", "0", QColor(229, 34, 191), true },
-        { PnlTemps, "PnlTemps", "Temps", QColor(0, 128, 255), false },
+        { PnlTemps, "PnlTemps", "Temps", kBleuTitre, false },
         { PnlCompteur, "PnlCompteur", "00:00:00", QColor(229, 34, 191), false },
         { PnlAide, "PnlAide", "", QColor(128, 128, 128), false } };
     int tag = -1;

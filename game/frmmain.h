@@ -312,7 +312,7 @@ public:
     MeilleurScore meilleurScore;
     struct SelectionParties {
         CategorieScore categorie;
-        int indexJeu = 1;
+        int indexJeu = kIndexJeuParDefaut;
     };
     std::optional<SelectionParties> selectionMeilleurScore;
 

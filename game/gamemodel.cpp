@@ -5,47 +5,11 @@
 namespace cq
 {
 
-namespace
-{
-
-    struct Pions {
-        int nbPions;
-        int nbCouleurs;
-    };
-
-    // The six categories of the game choice panel, in their order.
-    constexpr std::array<Pions, kNbCategories> kCategories { {
-        { 4, 6 },
-        { 4, 8 },
-        { 5, 8 },
-        { 5, 10 },
-        { 6, 8 },
-        { 6, 10 },
-    } };
-
-} // namespace
-
-std::optional<Categorie> categorieDe(int indexJeu)
-{
-    if (indexJeu < 1 || indexJeu > static_cast<int>(kCategories.size()))
-        return std::nullopt;
-    const Pions &p = kCategories[indexJeu - 1];
-    return Categorie { p.nbPions, p.nbCouleurs, nbRangeesPour(p.nbPions) };
-}
-
-int nbRangeesPour(int nbPions)
-{
-    switch (nbPions) {
-    case 4:
-        return 10;
-    case 5:
-        return 12;
-    case 6:
-        return 15;
-    default:
-        return 0;
-    }
-}
+// A new game starts in the default category: the model's own defaults must be it.
+static_assert(GameModel {}.indexJeu == kIndexJeuParDefaut
+    && GameModel {}.nbPions == kCategorieParDefaut.nbPions
+    && GameModel {}.nbCouleurs == kCategorieParDefaut.nbCouleurs
+    && GameModel {}.nbRangees == kCategorieParDefaut.nbRangees);
 
 int pionsBornes(int nbPions)
 {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "game/categories.h"
+
 #include <QDateTime>
 #include <array>
-#include <optional>
 
 namespace cq
 {
@@ -13,16 +14,6 @@ inline constexpr int kCleNoire = 11;
 inline constexpr int kCleBlanche = 12;
 inline constexpr int kPlusGrandCode = 12;
 
-// The peg and colour counts the categories use.
-inline constexpr int kMinPions = 4;
-inline constexpr int kMinCouleurs = 6;
-inline constexpr int kMaxCouleurs = 10;
-
-// The largest board: 6 pegs, so 12 cells a row, and 15 rows.
-inline constexpr int kMaxPions = 6;
-inline constexpr int kMaxRangees = 15;
-inline constexpr int kMaxCellules = 2 * kMaxPions;
-
 // The kinds of message the message panel shows.
 enum class TypeMessage {
     Aucun = 0,
@@ -32,19 +23,6 @@ enum class TypeMessage {
     Perdu = 5,
     MeilleuresParties = 7
 };
-
-struct Categorie {
-    int nbPions;
-    int nbCouleurs;
-    int nbRangees;
-};
-
-// Categories 1..6 of the game choice panel; anything else has no category.
-inline constexpr int kNbCategories = 6;
-std::optional<Categorie> categorieDe(int indexJeu);
-
-// Rows of the board follow from the code length alone: 10, 12, 15; 0 for any other length.
-int nbRangeesPour(int nbPions);
 
 // A peg or row count brought within the board record (0..6, 0..15), so that
 // no loop over a model read from outside runs past it.

@@ -21,8 +21,8 @@ struct Answer {
 // Everything a hint may know of a game: its sizes, the options of its code and
 // the answers so far. Never the code itself.
 struct HintQuery {
-    int nbPions = 4;
-    int nbCouleurs = 6;
+    int nbPions = kCategorieParDefaut.nbPions;
+    int nbCouleurs = kCategorieParDefaut.nbCouleurs;
     CodeOptions options;
     std::vector<Answer> answers;
 };

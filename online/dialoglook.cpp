@@ -1,6 +1,7 @@
 #include "online/dialoglook.h"
 
 #include "ui/controls/control.h"
+#include "ui/couleurs.h"
 
 #include <QDialog>
 #include <QPainter>
@@ -12,7 +13,6 @@ namespace cq
 namespace
 {
 
-    const QColor kGris(98, 98, 98);
     // The buttons stand out of the grey a little, as raised keys.
     const QColor kGrisBouton(120, 120, 120);
 
@@ -33,16 +33,16 @@ void appliqueAspectDialogue(QDialog *dialogue, QSize client)
     dialogue->setFixedSize(client);
     QPalette p = dialogue->palette();
     for (const QPalette::ColorGroup groupe : { QPalette::Active, QPalette::Inactive }) {
-        p.setColor(groupe, QPalette::Window, kGris);
+        p.setColor(groupe, QPalette::Window, kGrisPanneau);
         p.setColor(groupe, QPalette::WindowText, Qt::white);
-        p.setColor(groupe, QPalette::Base, kGris);
+        p.setColor(groupe, QPalette::Base, kGrisPanneau);
         p.setColor(groupe, QPalette::Text, Qt::white);
         p.setColor(groupe, QPalette::Button, kGrisBouton);
         p.setColor(groupe, QPalette::ButtonText, Qt::white);
     }
-    p.setColor(QPalette::Disabled, QPalette::Window, kGris);
-    p.setColor(QPalette::Disabled, QPalette::Base, kGris);
-    p.setColor(QPalette::Disabled, QPalette::Button, kGris);
+    p.setColor(QPalette::Disabled, QPalette::Window, kGrisPanneau);
+    p.setColor(QPalette::Disabled, QPalette::Base, kGrisPanneau);
+    p.setColor(QPalette::Disabled, QPalette::Button, kGrisPanneau);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(160, 160, 160));
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
     dialogue->setPalette(p);

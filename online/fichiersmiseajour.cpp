@@ -1,14 +1,7 @@
 #include "online/fichiersmiseajour.h"
 
-#include "settings/inifile.h"
-
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace cq
 {
@@ -33,53 +26,6 @@ namespace
     }
 
 } // namespace
-
-bool FichiersSysteme::existe(const QString &chemin) const
-{
-    return QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink();
-}
-
-bool FichiersSysteme::supprime(const QString &chemin)
-{
-    QFile::remove(chemin);
-    return !existe(chemin);
-}
-
-bool FichiersSysteme::renomme(const QString &ancien, const QString &nouveau)
-{
-    return QFile::rename(ancien, nouveau);
-}
-
-std::unique_ptr<QFile> FichiersSysteme::creeExclusif(const QString &chemin)
-{
-    auto fichier = std::make_unique<QFile>(chemin);
-    // The system makes the file only where no name exists, a link's included.
-    if (!fichier->open(
-            QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return nullptr;
-    return fichier;
-}
-
-bool FichiersSysteme::dossierInscriptible(const QString &dossier) const
-{
-    QTemporaryFile essai(QDir(dossier).filePath(QStringLiteral("cq-essai-XXXXXX")));
-    return essai.open();
-}
-
-bool FichiersSysteme::aLuiSeul(const QString &chemin) const
-{
-    const QFileInfo info(chemin);
-#ifdef Q_OS_UNIX
-    if (!info.exists() || info.ownerId() != uint(::geteuid()))
-        return false;
-#endif
-    return !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
-}
-
-bool FichiersSysteme::ecritEntier(const QString &chemin, const QByteArray &contenu, QString &raison)
-{
-    return remplaceFichier(chemin, contenu, &raison);
-}
 
 QString nomFichier(FichierMiseAJour fichier, int numero)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/categories.h"
 #include "online/replies.h"
 
 #include <QDialog>
@@ -27,9 +28,9 @@ public:
 
     explicit TFormParties(TfrmMain &fenetre);
 
-    int NbPions = 4;
-    int NbCouleurs = 6;
-    int indexJeu = 1;
+    int NbPions = kCategorieParDefaut.nbPions;
+    int NbCouleurs = kCategorieParDefaut.nbCouleurs;
+    int indexJeu = kIndexJeuParDefaut;
     bool SansTrous = true;
     bool SansDoublons = true;
     Critere TypeScore = Critere::Temps;
@@ -45,7 +46,7 @@ public:
 
     QLabel *LblCategorie = nullptr, *LblOptions = nullptr, *LblCritere = nullptr, *LblMeilleurScore = nullptr;
     QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr;
-    std::array<QRadioButton *, 6> cxRadioButton {};
+    std::array<QRadioButton *, kNbCategories> cxRadioButton {};
     QCheckBox *chkSansTrous = nullptr, *chkSansDoublons = nullptr;
     QRadioButton *rbTemps = nullptr, *rbEssais = nullptr;
     QLabel *LblPseudoTitre = nullptr, *LblPseudo = nullptr, *LblEmailTitre = nullptr, *LblEmail = nullptr,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/categories.h"
 #include "online/replies.h"
 
 #include <QDialog>
@@ -25,8 +26,8 @@ public:
     explicit TFormScore(TfrmMain &fenetre);
 
     int NewNbCoups = 0;
-    int NbPions = 4;
-    int NbCouleurs = 6;
+    int NbPions = kCategorieParDefaut.nbPions;
+    int NbCouleurs = kCategorieParDefaut.nbCouleurs;
     TypeScore typeScore = TypeScore::PremierTemps;
     bool SansTrous = true;
     bool SansDoublons = true;

@@ -14,6 +14,8 @@
 #include "settings/extrasettings.h"
 #include "settings/inifile.h"
 #include "ui/controls/control.h"
+#include "ui/couleurs.h"
+#include "ui/langues.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,10 +33,7 @@ namespace cq
 namespace
 {
 
-    const QColor kGris(98, 98, 98);
     constexpr int kPolice = 13;
-
-    constexpr int kAnglais = 2;
 
     QLabel *etiquette(QWidget *parent, const char *nom, QRect place)
     {
@@ -55,7 +54,7 @@ TFormTele::TFormTele(TfrmMain &fenetre)
     setObjectName(QStringLiteral("FormTele"));
     m_t = textesTele(fenetre.indexLangue);
     if (!m_t)
-        m_t = textesTele(kAnglais);
+        m_t = textesTele(kIndexAnglais);
     Rep = QFileInfo(m_env.cheminExecutable()).absolutePath() + QLatin1Char('/');
     creeControles();
 }
@@ -81,7 +80,7 @@ void TFormTele::creeControles()
         | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClient);
     QPalette p = palette();
-    p.setColor(QPalette::Window, kGris);
+    p.setColor(QPalette::Window, kGrisPanneau);
     p.setColor(QPalette::WindowText, Qt::white);
     setPalette(p);
     setAutoFillBackground(true);
@@ -103,7 +102,7 @@ void TFormTele::creeControles()
     barre->setGeometry(0, kClient.height() - 22, kClient.width(), 22);
     barre->setAutoFillBackground(true);
     QPalette pb = barre->palette();
-    pb.setColor(QPalette::Window, kGris.darker(115));
+    pb.setColor(QPalette::Window, kGrisPanneau.darker(115));
     barre->setPalette(pb);
     StatusBar = etiquette(barre, "StatusBar", QRect(0, 0, 300, 22));
     StatusBar->setAlignment(Qt::AlignCenter);
@@ -153,7 +152,7 @@ void TFormTele::demarre()
     m_tamponDeclaration.setBuffer(&m_texteDeclaration);
     m_tamponDeclaration.open(QIODevice::WriteOnly);
     m_reception = std::make_unique<ReceptionBornee>(m_tamponDeclaration, kTailleDeclarationMax);
-    m_transfert = m_env.telecharge(adresse("CQRoyale.exe.sig"), *m_reception, this);
+    m_transfert = m_env.telecharge(adresse(PageServeur::Signature), *m_reception, this);
     connect(m_transfert, &Transfert::termine, this, &TFormTele::finDeclaration);
 }
 
@@ -202,7 +201,7 @@ void TFormTele::chargeExecutable()
     // Hashed as it is written, and never a byte past the signed size.
     m_reception = std::make_unique<ReceptionBornee>(*m_fichier, m_declaration->taille);
     m_debit.emplace(m_env.maintenant());
-    m_transfert = m_env.telecharge(adresse("CQRoyale.exe"), *m_reception, this);
+    m_transfert = m_env.telecharge(adresse(PageServeur::Executable), *m_reception, this);
     connect(m_transfert, &Transfert::debut, this, &TFormTele::IdHTTP1WorkBegin);
     connect(m_transfert, &Transfert::progression, this, &TFormTele::IdHTTP1Work);
     connect(m_transfert, &Transfert::termine, this, &TFormTele::IdHTTP1WorkEnd);
@@ -375,10 +374,9 @@ void TFormTele::supprimeTelechargement()
         m_env.fichiers().supprime(std::exchange(m_telecharge, QString()));
 }
 
-QUrl TFormTele::adresse(const char *fichier) const
+QUrl TFormTele::adresse(PageServeur page) const
 {
-    return QUrl(m_env.adresseServeur().toString() + QStringLiteral("/cqroyale/telechargement/")
-        + QLatin1String(fichier));
+    return QUrl(m_env.adresseServeur().toString() + QLatin1String(cheminPage(page)));
 }
 
 void TFormTele::message(const QString &texte, std::function<void()> ensuite)

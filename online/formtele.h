@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/debitminimum.h"
+#include "online/protocole.h"
 #include "online/signaturemiseajour.h"
 
 #include <QBuffer>
@@ -95,7 +96,7 @@ private:
     void supprimeTelechargement();
     // A message box over the dialog; ensuite runs once the player closed it.
     void message(const QString &texte, std::function<void()> ensuite = {});
-    QUrl adresse(const char *fichier) const;
+    QUrl adresse(PageServeur page) const;
 
     TfrmMain &m_fenetre;
     Environment &m_env;

@@ -39,7 +39,7 @@ void TfrmMain::ActionTelechargerExecute()
         || !fichiers.dossierInscriptible(dossier) || !fichiers.aLuiSeul(dossier)
         || !fichiers.aLuiSeul(executable)) {
         QUrl page = m_env.adresseServeur();
-        page.setPath(page.path() + QStringLiteral("/cqroyale/"));
+        page.setPath(page.path() + QLatin1String(cheminPage(PageServeur::Accueil)));
         return m_env.ouvreUrl(page);
     }
     demandeDialogue([this] {

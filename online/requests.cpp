@@ -2,6 +2,7 @@
 
 #include "game/clocktext.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -11,17 +12,22 @@ namespace cq
 namespace
 {
 
-    using Valeur = std::pair<const char *, QString>;
+    using Valeur = std::pair<CleRequete, QString>;
 
-    QByteArray requete(const char *script, std::initializer_list<Valeur> valeurs)
+    // The page's address and its keys in the protocol's order, each with its value.
+    QByteArray requete(PageServeur page, std::initializer_list<Valeur> valeurs)
     {
-        QByteArray r = QByteArrayLiteral("/cqroyale/") + script;
+        QByteArray r = cheminPage(page);
         char separateur = '?';
-        for (const auto &[cle, valeur] : valeurs) {
+        for (const CleRequete cle : clesPage(page)) {
+            const auto valeur = std::find_if(
+                valeurs.begin(), valeurs.end(), [cle](const Valeur &v) { return v.first == cle; });
+            Q_ASSERT(valeur != valeurs.end());
             r += separateur;
-            r += cle;
+            r += nomCle(cle);
             r += '=';
-            r += QUrl::toPercentEncoding(valeur);
+            if (valeur != valeurs.end())
+                r += QUrl::toPercentEncoding(valeur->second);
             separateur = '&';
         }
         return r;
@@ -47,7 +53,7 @@ namespace
 
 QByteArray RequeteVersion()
 {
-    return requete("cqroyale_sendversion.php", {});
+    return requete(PageServeur::Version, {});
 }
 
 QByteArray RequeteVerificationScore(const PartieGagnee &g)
@@ -56,18 +62,18 @@ QByteArray RequeteVerificationScore(const PartieGagnee &g)
     if (!temps)
         return {};
     const CategorieScore &c = g.categorie;
-    return requete("cqroyale_meilleur_temps.php",
-        { { "nbpions", nombre(c.nbPions) }, { "nbcouleurs", nombre(c.nbCouleurs) },
-            { "doublons", permis(c.sansDoublons) }, { "trous", permis(c.sansTrous) },
-            { "nbcoups", nombre(g.nbCoups) }, { "temps", nombre(*temps) } });
+    return requete(PageServeur::VerificationScore,
+        { { CleRequete::NbPions, nombre(c.nbPions) }, { CleRequete::NbCouleurs, nombre(c.nbCouleurs) },
+            { CleRequete::Doublons, permis(c.sansDoublons) }, { CleRequete::Trous, permis(c.sansTrous) },
+            { CleRequete::NbCoups, nombre(g.nbCoups) }, { CleRequete::Temps, nombre(*temps) } });
 }
 
 QByteArray RequeteMeilleurScore(const CategorieScore &c, Critere critereScore)
 {
-    return requete("cqroyale_recupere_scores.php",
-        { { "nbpions", nombre(c.nbPions) }, { "nbcouleurs", nombre(c.nbCouleurs) },
-            { "doublons", permis(c.sansDoublons) }, { "trous", permis(c.sansTrous) },
-            { "temps_nbcoups", critere(critereScore) } });
+    return requete(PageServeur::MeilleurScore,
+        { { CleRequete::NbPions, nombre(c.nbPions) }, { CleRequete::NbCouleurs, nombre(c.nbCouleurs) },
+            { CleRequete::Doublons, permis(c.sansDoublons) }, { CleRequete::Trous, permis(c.sansTrous) },
+            { CleRequete::TempsNbCoups, critere(critereScore) } });
 }
 
 QByteArray RequeteScore(const EnvoiScore &e)
@@ -76,17 +82,18 @@ QByteArray RequeteScore(const EnvoiScore &e)
     if (!temps)
         return {};
     const CategorieScore &c = e.gagnee.categorie;
-    return requete(e.insert ? "cqroyale_insert_score.php" : "cqroyale_update_score.php",
-        { { "pseudo", e.pseudo }, { "email", e.email }, { "temps", nombre(*temps) },
-            { "nbcoups", nombre(e.gagnee.nbCoups) }, { "nbpions", nombre(c.nbPions) },
-            { "nbcouleurs", nombre(c.nbCouleurs) }, { "doublons", permis(c.sansDoublons) },
-            { "temps_nbcoups", critere(e.critere) }, { "trous", permis(c.sansTrous) },
-            { "partie", e.gagnee.partie } });
+    return requete(e.insert ? PageServeur::InsertionScore : PageServeur::MiseAJourScore,
+        { { CleRequete::Pseudo, e.pseudo }, { CleRequete::Email, e.email },
+            { CleRequete::Temps, nombre(*temps) }, { CleRequete::NbCoups, nombre(e.gagnee.nbCoups) },
+            { CleRequete::NbPions, nombre(c.nbPions) }, { CleRequete::NbCouleurs, nombre(c.nbCouleurs) },
+            { CleRequete::Doublons, permis(c.sansDoublons) },
+            { CleRequete::TempsNbCoups, critere(e.critere) }, { CleRequete::Trous, permis(c.sansTrous) },
+            { CleRequete::Partie, e.gagnee.partie } });
 }
 
 QByteArray RequeteTableScores(const QString &lang)
 {
-    return requete("cqroyale_affiche_scores.php", { { "lang", lang } });
+    return requete(PageServeur::TableScores, { { CleRequete::Lang, lang } });
 }
 
 QUrl AdresseRequete(const QUrl &base, const QByteArray &requete)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/categories.h"
+#include "online/protocole.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -17,8 +20,8 @@ enum class Critere { Temps = 0, NbCoups = 1 };
 
 // A category with its two options: what a best score belongs to.
 struct CategorieScore {
-    int nbPions = 4;
-    int nbCouleurs = 6;
+    int nbPions = kCategorieParDefaut.nbPions;
+    int nbCouleurs = kCategorieParDefaut.nbCouleurs;
     bool sansTrous = true;
     bool sansDoublons = true;
     friend bool operator==(const CategorieScore &, const CategorieScore &) = default;
@@ -44,10 +47,10 @@ struct EnvoiScore {
     bool insert = false;
 };
 
-// Paths with their queries, to put after the server's base address. Every
-// value is percent-encoded as UTF-8, so a nickname holding "&", "=", "#", "%",
-// "+", blanks or any letter arrives exactly as typed and never adds or changes
-// a key. Empty when a number cannot be read (a clock text that is no time).
+// Paths with their queries, as kPagesServeur lists them, to put after the
+// server's base address. Every value is percent-encoded as UTF-8, so a nickname
+// holding "&", "=", "#", "%", "+", blanks or any letter arrives exactly as typed
+// and never adds or changes a key. Empty when a number cannot be read (a clock text that is no time).
 QByteArray RequeteVersion();
 QByteArray RequeteVerificationScore(const PartieGagnee &g);
 QByteArray RequeteMeilleurScore(const CategorieScore &c, Critere critere);

@@ -1,6 +1,7 @@
 #include "handlers.h"
 
 #include "game/plausibility.h"
+#include "online/protocole.h"
 #include "pages.h"
 #include "recordcheck.h"
 #include "scoretablepage.h"
@@ -22,9 +23,12 @@ namespace
         return r;
     }
 
-    Reply file(const ServerConfig &config, const QString &name)
+    // A download, under the name its address ends with.
+    Reply file(const ServerConfig &config, PageServeur page)
     {
-        const QString path = QDir(config.downloadDir).filePath(name);
+        const std::string_view name = nomFichierPage(page);
+        const QString path
+            = QDir(config.downloadDir).filePath(QString::fromLatin1(name.data(), qsizetype(name.size())));
         if (!QFileInfo(path).isFile())
             return errorReply(404);
         Reply r;
@@ -115,17 +119,17 @@ Reply handleScoreTable(const QueryValues &q, HandlerContext &ctx)
     QList<KeyedBests> stored;
     if (!ctx.store.allBests(stored))
         return errorReply(503);
-    return ok(scoreTablePage(q.value(u"lang").value_or(QString()), stored));
+    return ok(scoreTablePage(queryValue(q, CleRequete::Lang).value_or(QString()), stored));
 }
 
 Reply handleDownload(const QueryValues &, HandlerContext &ctx)
 {
-    return file(ctx.config, QStringLiteral("CQRoyale.exe"));
+    return file(ctx.config, PageServeur::Executable);
 }
 
 Reply handleSignature(const QueryValues &, HandlerContext &ctx)
 {
-    return file(ctx.config, QStringLiteral("CQRoyale.exe.sig"));
+    return file(ctx.config, PageServeur::Signature);
 }
 
 } // namespace cq

@@ -1,5 +1,8 @@
 #include "pages.h"
 
+#include "online/protocole.h"
+#include "ui/langues.h"
+
 #include <QStringList>
 
 namespace cq
@@ -94,14 +97,14 @@ QByteArray errorPage(int status)
 QByteArray homePage()
 {
     QString links;
-    for (const char *lang : { "de", "en", "es", "fr", "it" })
-        links += QStringLiteral("<a href=\"/cqroyale/cqroyale_affiche_scores.php?lang=%1\">%1</a>\n")
-                     .arg(QLatin1String(lang));
+    for (const Langue &langue : kLangues)
+        links += QStringLiteral("<a href=\"%1?%2=%3\">%3</a>\n")
+                     .arg(QLatin1String(cheminPage(PageServeur::TableScores)),
+                         QLatin1String(nomCle(CleRequete::Lang)), QLatin1String(langue.prefixe));
     return page(QStringLiteral("Colorquest Royale"),
-        QStringLiteral(
-            "<h1>Colorquest Royale</h1>\n<p>A code-breaking board game for the desktop.</p>\n"
-            "<p>Best scores: %1</p>\n<p><a href=\"/cqroyale/telechargement/CQRoyale.exe\">Download</a></p>")
-            .arg(links.trimmed()));
+        QStringLiteral("<h1>Colorquest Royale</h1>\n<p>A code-breaking board game for the desktop.</p>\n"
+                       "<p>Best scores: %1</p>\n<p><a href=\"%2\">Download</a></p>")
+            .arg(links.trimmed(), QLatin1String(cheminPage(PageServeur::Executable))));
 }
 
 QString maskEmail(const QString &email)

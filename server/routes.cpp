@@ -1,5 +1,7 @@
 #include "routes.h"
 
+#include "online/protocole.h"
+
 #include <array>
 
 namespace cq
@@ -8,17 +10,22 @@ namespace cq
 namespace
 {
 
+    constexpr Route route(PageServeur page, Handler handler)
+    {
+        return { cheminPage(page), handler };
+    }
+
     constexpr std::array<Route, 10> kRoutes { {
-        { "/cqroyale", handleHome },
-        { "/cqroyale/", handleHome },
-        { "/cqroyale/cqroyale_sendversion.php", handleVersion },
-        { "/cqroyale/cqroyale_meilleur_temps.php", handleScoreCheck },
-        { "/cqroyale/cqroyale_recupere_scores.php", handleBestScore },
-        { "/cqroyale/cqroyale_insert_score.php", handleSubmit },
-        { "/cqroyale/cqroyale_update_score.php", handleSubmit },
-        { "/cqroyale/cqroyale_affiche_scores.php", handleScoreTable },
-        { "/cqroyale/telechargement/CQRoyale.exe", handleDownload },
-        { "/cqroyale/telechargement/CQRoyale.exe.sig", handleSignature },
+        { kDossierServeur, handleHome },
+        route(PageServeur::Accueil, handleHome),
+        route(PageServeur::Version, handleVersion),
+        route(PageServeur::VerificationScore, handleScoreCheck),
+        route(PageServeur::MeilleurScore, handleBestScore),
+        route(PageServeur::InsertionScore, handleSubmit),
+        route(PageServeur::MiseAJourScore, handleSubmit),
+        route(PageServeur::TableScores, handleScoreTable),
+        route(PageServeur::Executable, handleDownload),
+        route(PageServeur::Signature, handleSignature),
     } };
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "scorerequest.h"
 
-#include "game/gamemodel.h"
+#include "game/categories.h"
+#include "online/protocole.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <span>
 
 namespace cq
 {
@@ -11,21 +12,26 @@ namespace cq
 namespace
 {
 
-    bool hasExactlyKeys(const QueryValues &q, std::initializer_list<QStringView> keys)
+    QString keyName(CleRequete key)
+    {
+        return QLatin1String(nomCle(key));
+    }
+
+    bool hasExactlyKeys(const QueryValues &q, std::span<const CleRequete> keys)
     {
         if (q.size() != static_cast<qsizetype>(keys.size()))
             return false;
-        for (const QStringView key : keys) {
-            if (!q.contains(key))
+        for (const CleRequete key : keys) {
+            if (!q.contains(keyName(key)))
                 return false;
         }
         return true;
     }
 
     // Plain decimal without sign, padding or separators, within [low, high].
-    std::optional<int> number(const QueryValues &q, QStringView key, int low, int high)
+    std::optional<int> number(const QueryValues &q, CleRequete key, int low, int high)
     {
-        const auto text = q.value(key);
+        const auto text = queryValue(q, key);
         const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
         if (!text || text->isEmpty() || text->size() > 9 || (text->size() > 1 && text->front() == u'0')
             || !std::all_of(text->begin(), text->end(), digit))
@@ -36,7 +42,7 @@ namespace
         return value;
     }
 
-    std::optional<bool> flag(const QueryValues &q, QStringView key)
+    std::optional<bool> flag(const QueryValues &q, CleRequete key)
     {
         const auto value = number(q, key, 0, 1);
         if (!value)
@@ -46,10 +52,10 @@ namespace
 
     std::optional<ScoreKey> scoreKey(const QueryValues &q)
     {
-        const auto pions = number(q, u"nbpions", 4, 6);
-        const auto couleurs = number(q, u"nbcouleurs", 6, 10);
-        const auto doublons = flag(q, u"doublons");
-        const auto trous = flag(q, u"trous");
+        const auto pions = number(q, CleRequete::NbPions, kMinPions, kMaxPions);
+        const auto couleurs = number(q, CleRequete::NbCouleurs, kMinCouleurs, kMaxCouleurs);
+        const auto doublons = flag(q, CleRequete::Doublons);
+        const auto trous = flag(q, CleRequete::Trous);
         if (!pions || !couleurs || !doublons || !trous || rowsOfCategory(*pions, *couleurs) == 0)
             return std::nullopt;
         return ScoreKey { *pions, *couleurs, *doublons, *trous };
@@ -57,33 +63,37 @@ namespace
 
     std::optional<Criterion> criterion(const QueryValues &q)
     {
-        const auto value = number(q, u"temps_nbcoups", 0, 1);
-        if (!value)
+        const auto n = number(q, CleRequete::TempsNbCoups, 0, 1);
+        if (!n)
             return std::nullopt;
-        return *value == 0 ? Criterion::Time : Criterion::Tries;
+        return *n == 0 ? Criterion::Time : Criterion::Tries;
     }
 
 } // namespace
 
+std::optional<QString> queryValue(const QueryValues &q, CleRequete key)
+{
+    return q.value(keyName(key));
+}
+
 int rowsOfCategory(int nbPions, int nbCouleurs)
 {
-    for (int indexJeu = 1; indexJeu <= 6; ++indexJeu) {
-        const auto c = categorieDe(indexJeu);
-        if (c && c->nbPions == nbPions && c->nbCouleurs == nbCouleurs)
-            return c->nbRangees;
+    for (const Categorie &c : kCategories) {
+        if (c.nbPions == nbPions && c.nbCouleurs == nbCouleurs)
+            return c.nbRangees;
     }
     return 0;
 }
 
 std::optional<ScoreCheck> parseScoreCheck(const QueryValues &q)
 {
-    if (!hasExactlyKeys(q, { u"nbpions", u"nbcouleurs", u"doublons", u"trous", u"nbcoups", u"temps" }))
+    if (!hasExactlyKeys(q, clesPage(PageServeur::VerificationScore)))
         return std::nullopt;
     const auto key = scoreKey(q);
     if (!key)
         return std::nullopt;
-    const auto coups = number(q, u"nbcoups", 1, rowsOfCategory(key->nbPions, key->nbCouleurs));
-    const auto temps = number(q, u"temps", 0, kMaxSeconds);
+    const auto coups = number(q, CleRequete::NbCoups, 1, rowsOfCategory(key->nbPions, key->nbCouleurs));
+    const auto temps = number(q, CleRequete::Temps, 0, kMaxSeconds);
     if (!coups || !temps)
         return std::nullopt;
     return ScoreCheck { *key, *coups, *temps };
@@ -91,14 +101,14 @@ std::optional<ScoreCheck> parseScoreCheck(const QueryValues &q)
 
 std::optional<ScoreKey> parseCategory(const QueryValues &q)
 {
-    if (!hasExactlyKeys(q, { u"nbpions", u"nbcouleurs", u"doublons", u"trous" }))
+    if (!hasExactlyKeys(q, kClesCategorie))
         return std::nullopt;
     return scoreKey(q);
 }
 
 std::optional<BestRequest> parseBestRequest(const QueryValues &q)
 {
-    if (!hasExactlyKeys(q, { u"nbpions", u"nbcouleurs", u"doublons", u"trous", u"temps_nbcoups" }))
+    if (!hasExactlyKeys(q, clesPage(PageServeur::MeilleurScore)))
         return std::nullopt;
     const auto key = scoreKey(q);
     const auto crit = criterion(q);
@@ -109,21 +119,22 @@ std::optional<BestRequest> parseBestRequest(const QueryValues &q)
 
 std::optional<Submission> parseSubmission(const QueryValues &q)
 {
-    if (!hasExactlyKeys(q,
-            { u"pseudo", u"email", u"temps", u"nbcoups", u"nbpions", u"nbcouleurs", u"doublons",
-                u"temps_nbcoups", u"trous", u"partie" }))
+    // The insert and the update take the same keys.
+    static_assert(
+        std::ranges::equal(clesPage(PageServeur::InsertionScore), clesPage(PageServeur::MiseAJourScore)));
+    if (!hasExactlyKeys(q, clesPage(PageServeur::InsertionScore)))
         return std::nullopt;
     const auto key = scoreKey(q);
     const auto crit = criterion(q);
     if (!key || !crit)
         return std::nullopt;
-    const auto coups = number(q, u"nbcoups", 1, rowsOfCategory(key->nbPions, key->nbCouleurs));
-    const auto temps = number(q, u"temps", 0, kMaxSeconds);
-    const auto pseudo = cleanPseudo(*q.value(u"pseudo"));
-    const auto email = cleanEmail(*q.value(u"email"));
+    const auto coups = number(q, CleRequete::NbCoups, 1, rowsOfCategory(key->nbPions, key->nbCouleurs));
+    const auto temps = number(q, CleRequete::Temps, 0, kMaxSeconds);
+    const auto pseudo = cleanPseudo(*queryValue(q, CleRequete::Pseudo));
+    const auto email = cleanEmail(*queryValue(q, CleRequete::Email));
     if (!coups || !temps || !pseudo || !email)
         return std::nullopt;
-    return Submission { *key, *crit, *pseudo, *email, *temps, *coups, *q.value(u"partie") };
+    return Submission { *key, *crit, *pseudo, *email, *temps, *coups, *queryValue(q, CleRequete::Partie) };
 }
 
 } // namespace cq

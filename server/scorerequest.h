@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/freetext.h"
+#include "online/protocole.h"
 #include "querydecoder.h"
 
 #include <QString>
@@ -45,6 +46,9 @@ struct Submission {
 };
 
 inline constexpr int kMaxSeconds = 24 * 3600;
+
+// The value of one of the protocol's keys.
+std::optional<QString> queryValue(const QueryValues &q, CleRequete key);
 
 // The rows of the board for a category, 0 when (nbPions, nbCouleurs) is not one of the six.
 int rowsOfCategory(int nbPions, int nbCouleurs);

@@ -1,5 +1,6 @@
 #include "scorescommand.h"
 
+#include "online/protocole.h"
 #include "scorestore.h"
 
 namespace cq
@@ -25,13 +26,16 @@ namespace
         return values;
     }
 
+    // The category as the query's words, so that a listed line can be given back to delete.
     QString keyWords(const ScoreKey &k)
     {
-        return QStringLiteral("nbpions=%1 nbcouleurs=%2 doublons=%3 trous=%4")
-            .arg(k.nbPions)
-            .arg(k.nbCouleurs)
-            .arg(int(k.doublons))
-            .arg(int(k.trous));
+        const std::pair<CleRequete, int> values[]
+            = { { CleRequete::NbPions, k.nbPions }, { CleRequete::NbCouleurs, k.nbCouleurs },
+                  { CleRequete::Doublons, int(k.doublons) }, { CleRequete::Trous, int(k.trous) } };
+        QStringList words;
+        for (const auto &[key, value] : values)
+            words << QLatin1String(nomCle(key)) + u'=' + QString::number(value);
+        return words.join(u' ');
     }
 
     // Between double quotes and escaped as in a JSON string, so that a quote or

@@ -1,8 +1,9 @@
 #include "scoretablepage.h"
 
+#include "game/categories.h"
 #include "game/clocktext.h"
-#include "game/gamemodel.h"
 #include "pages.h"
+#include "ui/langues.h"
 
 #include <array>
 
@@ -13,7 +14,6 @@ namespace
 {
 
     struct TableTexts {
-        const char *lang;
         const char *title;
         const char *pegs;
         const char *colours;
@@ -27,27 +27,24 @@ namespace
         const char *no;
     };
 
-    // One row per language, one column per text: the whole page's wording.
-    constexpr std::array<TableTexts, 5> kTexts { {
-        { "de", "Bestenliste", "Stifte", "Farben", "Doppelte Farben", "Leere Löcher", "Beste Zeit",
+    // One row per language, in the game's order, one column per text: the whole page's wording.
+    constexpr std::array<TableTexts, kNbLangues> kTexts { {
+        { "Bestenliste", "Stifte", "Farben", "Doppelte Farben", "Leere Löcher", "Beste Zeit",
             "Wenigste Versuche", "Spieler", "Datum", "Ja", "Nein" },
-        { "en", "Best scores", "Pegs", "Colours", "Repeated colours", "Empty holes", "Best time",
-            "Fewest tries", "Player", "Date", "Yes", "No" },
-        { "es", "Mejores puntuaciones", "Fichas", "Colores", "Colores repetidos", "Huecos vacíos",
-            "Mejor tiempo", "Menos intentos", "Jugador", "Fecha", "Sí", "No" },
-        { "fr", "Meilleurs scores", "Pions", "Couleurs", "Couleurs répétées", "Trous", "Meilleur temps",
+        { "Best scores", "Pegs", "Colours", "Repeated colours", "Empty holes", "Best time", "Fewest tries",
+            "Player", "Date", "Yes", "No" },
+        { "Mejores puntuaciones", "Fichas", "Colores", "Colores repetidos", "Huecos vacíos", "Mejor tiempo",
+            "Menos intentos", "Jugador", "Fecha", "Sí", "No" },
+        { "Meilleurs scores", "Pions", "Couleurs", "Couleurs répétées", "Trous", "Meilleur temps",
             "Moins de coups", "Joueur", "Date", "Oui", "Non" },
-        { "it", "Migliori punteggi", "Pedine", "Colori", "Colori ripetuti", "Buchi vuoti", "Miglior tempo",
+        { "Migliori punteggi", "Pedine", "Colori", "Colori ripetuti", "Buchi vuoti", "Miglior tempo",
             "Meno tentativi", "Giocatore", "Data", "Sì", "No" },
     } };
 
     const TableTexts &textsFor(const QString &lang)
     {
-        for (const auto &t : kTexts) {
-            if (lang == QLatin1String(t.lang))
-                return t;
-        }
-        return kTexts[1];
+        const int indexLangue = indexLangueDePrefixe(lang).value_or(kIndexAnglais);
+        return kTexts[std::size_t(indexLangue - 1)];
     }
 
     QString cell(const QString &text)
@@ -97,8 +94,7 @@ namespace
     {
         QString out;
         const auto yesNo = [&](bool b) { return cell(QString::fromUtf8(b ? t.yes : t.no)); };
-        for (int indexJeu = 1; indexJeu <= 6; ++indexJeu) {
-            const Categorie c = *categorieDe(indexJeu);
+        for (const Categorie &c : kCategories) {
             for (const bool doublons : { false, true }) {
                 for (const bool trous : { false, true }) {
                     const BestPair bests

@@ -1,7 +1,7 @@
 #include "settings/fichierssettings.h"
 
 #include "game/buildconfig.h"
-#include "online/fichiersmiseajour.h"
+#include "game/operationsfichiers.h"
 #include "settings/inifile.h"
 
 #include <QDir>

@@ -1,7 +1,6 @@
 #include "settings/inifile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <charconv>
 #include <unordered_map>
@@ -112,20 +111,6 @@ void IniFile::read(std::string_view texte)
             m_sections[courante].entrees.push_back(
                 { std::string(cle), std::string(sansBlancs(ligne.substr(egal + 1))) });
     }
-}
-
-bool remplaceFichier(const QString &path, const QByteArray &contenu, QString *raison)
-{
-    QSaveFile fichier(path);
-    const auto echec = [&] {
-        if (raison)
-            *raison = fichier.errorString();
-        fichier.cancelWriting();
-        return false;
-    };
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(contenu) != contenu.size())
-        return echec();
-    return fichier.commit() || echec();
 }
 
 bool IniFile::save(const QString &path) const

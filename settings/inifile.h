@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/operationsfichiers.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -9,12 +11,6 @@
 
 namespace cq
 {
-
-// Writes the text to a temporary file beside the path, which takes the path's
-// place only once whole: a full disk, a refused write or a kill mid-way
-// leaves the previous file as it was. On failure the system's reason goes
-// into raison, when given.
-bool remplaceFichier(const QString &path, const QByteArray &contenu, QString *raison = nullptr);
 
 // Our reader and writer of the settings text: "[Section]" lines, then "key=value"
 // lines. Sections and keys keep the order of the file, new ones go at the end.

@@ -33,6 +33,10 @@ namespace
                                 " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
                                 " assisted INTEGER NOT NULL CHECK (assisted IN (0, 1)))";
 
+    // Files already written hold these checks: a change to the categories
+    // needs a new schema version, not just another number here.
+    static_assert(kNbCategories == 6 && kMaxRangees == 15);
+
     // The schema's checks again, for reading: a file can carry our marks over a
     // table that lets anything in, and a try count past the board must not reach
     // the chart's index.

@@ -15,7 +15,7 @@ namespace cq
 
 // Games are filed by category and code options; assisted games apart.
 struct Filing {
-    int indexJeu = 1;
+    int indexJeu = kIndexJeuParDefaut;
     CodeOptions options;
     bool assisted = false;
     bool operator==(const Filing &) const = default;

@@ -3,6 +3,7 @@
 // them chooses the row at once.
 #include "game/frmmain.h"
 #include "ui/controls/control.h"
+#include "ui/couleurs.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
 #include "ui/textes.h"
@@ -303,7 +304,7 @@ void TfrmMain::TexteMouseMove(Label *sender)
     else if (panel == PnlOptionsJeu)
         sender->setTextColor(QColor(36, 242, 33));
     else if (panel == PnlLanguage)
-        sender->setTextColor(QColor(0, 128, 255));
+        sender->setTextColor(kBleuTitre);
     else if (panel == PnlAProposDe) {
         sender->setTextColor(QColor(255, 255, 0));
         sender->setUnderline(true);

@@ -145,7 +145,7 @@ void TfrmMain::LblAproposClick(Control *sender)
         return m_env.ouvreUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kAdresseContact)));
     case LienAPropos::SiteWeb: {
         QUrl site = m_env.adresseServeur();
-        site.setPath(site.path() + QStringLiteral("/cqroyale"));
+        site.setPath(site.path() + QLatin1String(kDossierServeur));
         return m_env.ouvreUrl(site);
     }
     case LienAPropos::Telecharger:

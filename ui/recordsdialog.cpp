@@ -1,6 +1,7 @@
 #include "ui/recordsdialog.h"
 
 #include "game/clocktext.h"
+#include "ui/couleurs.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -53,7 +54,7 @@ void GraphiqueEssais::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(98, 98, 98));
+    p.fillRect(rect(), kGrisPanneau);
     const QFontMetrics fm(font());
     const int ligne = fm.height();
     p.setPen(Qt::white);
@@ -68,7 +69,7 @@ void GraphiqueEssais::paintEvent(QPaintEvent *)
         const int hauteur = int(std::lround(double(zone.height()) * n / plusHaute));
         const QRectF barre(
             zone.left() + (essais - 1) * pas + pas * 0.15, zone.bottom() - hauteur, pas * 0.7, hauteur);
-        p.fillRect(barre, QColor(0, 128, 255));
+        p.fillRect(barre, kBleuTitre);
         const QRectF colonne(zone.left() + (essais - 1) * pas, 0, pas, ligne);
         if (n > 0)
             p.drawText(colonne.translated(0, barre.top() - ligne - 1), Qt::AlignCenter, QString::number(n));

@@ -28,7 +28,7 @@ protected:
 private:
     const TextesExtra &m_textes;
     std::array<int, kMaxRangees + 1> m_parEssais {};
-    int m_nbRangees = 10;
+    int m_nbRangees = kCategorieParDefaut.nbRangees;
 };
 
 // The player's local records: a row a filing, and the chart of the row chosen.

@@ -10,14 +10,6 @@ namespace cq
 namespace
 {
 
-    constexpr std::array<Langue, kNbLangues> kLangues { {
-        { "Deutsch", "de", "DE" },
-        { "English", "en", "EN" },
-        { "Español", "es", "ES" },
-        { "Français", "fr", "FR" },
-        { "Italiano", "it", "IT" },
-    } };
-
     constexpr std::array<TextesControles, kNbLangues> kControles { {
         { "Versuch", "Zeit", "Validation", "Start", "Stop", "Optionen", "Größe", "Zurück" },
         { "Try", "Time", "Validation", "Start", "Stop", "Options", "Size", "Back" },
@@ -138,9 +130,9 @@ int langueDepuisSysteme(const QString &codeSysteme)
     // Only the first two letters count, compared exactly: "FR" of any French locale.
     const QString code = codeSysteme.left(2);
     for (int i = 1; i <= kNbLangues; ++i)
-        if (code == QLatin1String(kLangues[std::size_t(i - 1)].codeSysteme))
+        if (code == QString::fromLatin1(kLangues[std::size_t(i - 1)].prefixe).toUpper())
             return i;
-    return 2;
+    return kIndexAnglais;
 }
 
 QString texteGagne(int indexLangue, int tour, const QString &temps)

@@ -1,21 +1,14 @@
 #pragma once
 
 #include "game/gamemodel.h"
+#include "ui/langues.h"
 
 #include <QString>
 
 namespace cq
 {
 
-// The texts of the five languages. The row order is the stored language
-// number (1 German, 2 English, 3 Spanish, 4 French, 5 Italian) and never changes.
-inline constexpr int kNbLangues = 5;
-
-struct Langue {
-    const char *nom; // on the language panel, never translated
-    const char *prefixe; // names the home pictures, "lang=" of the score page
-    const char *codeSysteme;
-};
+// The texts of the five languages, each table in the order of kLangues.
 
 // Control column captions and hover help.
 struct TextesControles {
@@ -71,8 +64,8 @@ QString texteAide(int indexLangue);
 // date as the player's short date format writes it.
 QString texteVersionAPropos(const QString &dateSortie);
 
-// The language chosen at the first start from the system's two-letter code;
-// 2 (English) for any other.
+// The language chosen at the first start from the system's two-letter code
+// (a prefix in capitals); English for any other.
 int langueDepuisSysteme(const QString &codeSysteme);
 
 // The end-of-game texts, with the line break between the two lines of a win.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/couleurs.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -10,9 +12,6 @@
 
 namespace cq::art
 {
-
-// The grey of the panels, which the lids and panel backgrounds share.
-inline const QColor kPanelGrey(98, 98, 98);
 
 QColor mix(const QColor &a, const QColor &b, double t);
 QColor scaled(const QColor &c, double factor);

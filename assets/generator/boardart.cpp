@@ -203,13 +203,13 @@ QImage drawShield(int nbPions)
     QPainter p(&image);
     prepare(p);
     drawSoftShadow(p, QRectF(6, 70, width - 8, 34), 90);
-    drawBevel(p, QRectF(2, 2, width - 6, 94), 6, kPanelGrey, 16);
+    drawBevel(p, QRectF(2, 2, width - 6, 94), 6, kGrisPanneau, 16);
     const qreal step = (width - 30.0) / nbPions;
     for (int k = 0; k < nbPions; ++k) {
         QPainterPath mark;
         mark.addText(0, 0, serif(56), QStringLiteral("?"));
         mark.translate(QPointF(15 + step * (k + 0.5), 49) - mark.boundingRect().center());
-        drawEmbossed(p, mark, kPanelGrey, -2);
+        drawEmbossed(p, mark, kGrisPanneau, -2);
     }
     return image;
 }
@@ -219,7 +219,7 @@ QImage drawChoiceHole()
     QImage image = canvas(93, 100);
     QPainter p(&image);
     prepare(p);
-    drawHole(p, QRectF(8, 10, 77, 77), kPanelGrey);
+    drawHole(p, QRectF(8, 10, 77, 77), kGrisPanneau);
     return image;
 }
 

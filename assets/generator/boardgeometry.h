@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/metrics.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -24,11 +26,12 @@ struct BoardGeometry {
     int tailleCurseur;
     QRect cache;
 
-    static constexpr int ecartPions = 277;
-    static constexpr int ecartRangees = 316;
-    static constexpr int ecartResultat = 139;
-    static constexpr QSize pion { 277, 297 };
-    static constexpr QSize cle { 138, 148 };
+    static constexpr int ecartPions = kEcartPionsPlateau;
+    static constexpr int ecartRangees = kEcartRangeesPlateau;
+    static constexpr int ecartResultat = kEcartPionsResultat;
+    static constexpr QSize pion { kTaillePionsPlateauX, kTaillePionsPlateauY };
+    // A key peg's cell is half a peg's, as the layout puts it.
+    static constexpr QSize cle { kTaillePionsPlateauX / 2, kTaillePionsPlateauY / 2 };
 
     QRect cell(int row, int col) const;
     QRect codeCell(int col) const;

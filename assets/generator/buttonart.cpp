@@ -1,6 +1,7 @@
 #include "assets/generator/buttonart.h"
 
 #include "assets/generator/artwork.h"
+#include "ui/langues.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -16,17 +17,15 @@ namespace
     constexpr qreal kLargestWord = 50;
     constexpr qreal kSmallestWord = 12;
 
-    struct HomeWords {
-        const char *prefix;
-        std::array<const char *, 4> words; // aide, options, jouer, quitter
-    };
+    // One row per language, in the game's order: aide, options, jouer, quitter.
+    using HomeWords = std::array<const char *, 4>;
 
-    constexpr std::array<HomeWords, 5> kHomeWords { {
-        { "de", { "Hilfe", "Sprache", "Spielen", "Verlassen" } },
-        { "en", { "Help", "Language", "Play", "Quit" } },
-        { "es", { "Ayuda", "Idioma", "Jugar", "Dejar" } },
-        { "fr", { "Aide", "Langue", "Jouer", "Quitter" } },
-        { "it", { "Aiuti", "Lingua", "Giocare", "Lasciare" } },
+    constexpr std::array<HomeWords, kNbLangues> kHomeWords { {
+        { "Hilfe", "Sprache", "Spielen", "Verlassen" },
+        { "Help", "Language", "Play", "Quit" },
+        { "Ayuda", "Idioma", "Jugar", "Dejar" },
+        { "Aide", "Langue", "Jouer", "Quitter" },
+        { "Aiuti", "Lingua", "Giocare", "Lasciare" },
     } };
 
     constexpr std::array<const char *, 4> kButtons { "aide", "options", "jouer", "quitter" };
@@ -40,13 +39,13 @@ namespace
 
 QString homeWord(const QString &prefix, const QString &button)
 {
-    for (const HomeWords &language : kHomeWords) {
-        if (prefix != QLatin1String(language.prefix))
-            continue;
-        for (size_t b = 0; b < kButtons.size(); ++b) {
-            if (button == QLatin1String(kButtons[b]))
-                return QString::fromUtf8(language.words[b]);
-        }
+    const auto indexLangue = indexLangueDePrefixe(prefix);
+    if (!indexLangue)
+        return {};
+    const HomeWords &words = kHomeWords[size_t(*indexLangue - 1)];
+    for (size_t b = 0; b < kButtons.size(); ++b) {
+        if (button == QLatin1String(kButtons[b]))
+            return QString::fromUtf8(words[b]);
     }
     return {};
 }

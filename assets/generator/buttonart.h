@@ -8,7 +8,7 @@
 namespace cq::art
 {
 
-// The home buttons' words, by language prefix ("de" ... "it") and button
+// The home buttons' words, by language prefix (of kLangues) and button
 // ("aide", "options", "jouer", "quitter"); empty when either is unknown.
 QString homeWord(const QString &prefix, const QString &button);
 

@@ -7,6 +7,8 @@
 #include "assets/generator/markart.h"
 #include "assets/generator/pegart.h"
 #include "assets/generator/titleart.h"
+#include "game/categories.h"
+#include "ui/langues.h"
 
 namespace cq::art
 {
@@ -26,17 +28,17 @@ namespace
 std::vector<PictureRecipe> pictureRecipes()
 {
     std::vector<PictureRecipe> out;
-    for (int n = 4; n <= 6; ++n) {
+    for (int n = kMinPions; n <= kMaxPions; ++n) {
         out.push_back({ QStringLiteral("colorquesthd%1").arg(n), [n] { return drawBoard(n); } });
         out.push_back({ QStringLiteral("cache%1").arg(n), [n] { return drawShield(n); } });
     }
-    for (int code = 1; code <= 10; ++code) {
+    for (int code = 1; code <= kMaxCouleurs; ++code) {
         out.push_back({ QStringLiteral("pion%1a").arg(code), [code] { return drawPeg(code, false); } });
         out.push_back({ QStringLiteral("pion%1b").arg(code), [code] { return drawPeg(code, true); } });
     }
-    for (int code = 1; code <= 10; ++code)
+    for (int code = 1; code <= kMaxCouleurs; ++code)
         out.push_back({ QStringLiteral("marque%1").arg(code), [code] { return drawPegMark(code); } });
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= kNbLangues; ++k)
         out.push_back({ QStringLiteral("drapeau%1").arg(k), [k] { return drawFlag(k); } });
     out.push_back({ QStringLiteral("petit_pion_noir"), [] { return drawKeyPeg(false); } });
     out.push_back({ QStringLiteral("petit_pion_blanc"), [] { return drawKeyPeg(true); } });
@@ -50,10 +52,11 @@ std::vector<PictureRecipe> pictureRecipes()
     }
     addPair(out, QStringLiteral("btn_ok"),
         [](bool pressed) { return drawOvalButton(QStringLiteral("OK"), pressed); });
-    for (const char *prefix : { "de", "en", "es", "fr", "it" }) {
+    for (const Langue &langue : kLangues) {
+        const QString prefix = QLatin1String(langue.prefixe);
         for (const char *button : { "aide", "options", "jouer", "quitter" }) {
-            const QString word = homeWord(QLatin1String(prefix), QLatin1String(button));
-            addPair(out, QStringLiteral("%1_btn_%2").arg(QLatin1String(prefix), QLatin1String(button)),
+            const QString word = homeWord(prefix, QLatin1String(button));
+            addPair(out, QStringLiteral("%1_btn_%2").arg(prefix, QLatin1String(button)),
                 [word](bool pressed) { return drawOvalButton(word, pressed); });
         }
     }

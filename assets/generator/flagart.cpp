@@ -1,8 +1,10 @@
 #include "assets/generator/flagart.h"
 
 #include "assets/generator/artwork.h"
+#include "ui/langues.h"
 
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 
 namespace cq::art
@@ -103,8 +105,10 @@ namespace
 
 QImage drawFlag(int indexLangue)
 {
-    void (*const painters[])(QPainter &, const QRectF &) = { germany, unitedKingdom, spain, france, italy };
-    if (indexLangue < 1 || indexLangue > 5)
+    // In the order of the languages.
+    const std::array<void (*)(QPainter &, const QRectF &), kNbLangues> painters { germany, unitedKingdom,
+        spain, france, italy };
+    if (indexLangue < 1 || indexLangue > kNbLangues)
         return {};
     QImage image = canvas(128, 128);
     QPainter p(&image);
@@ -114,7 +118,7 @@ QImage drawFlag(int indexLangue)
     QPainterPath outline;
     outline.addRoundedRect(cloth, 7, 7);
     p.setClipPath(outline);
-    painters[indexLangue - 1](p, cloth);
+    painters[std::size_t(indexLangue - 1)](p, cloth);
     drawFolds(p, cloth);
     p.setClipping(false);
     p.setPen(QPen(QColor(0, 0, 0, 120), 1.5));

@@ -13,7 +13,6 @@ namespace cq::art
 namespace
 {
 
-    constexpr QSize kPegSize(277, 299);
     // The symbol spans half the ball: big enough to read on the smallest board,
     // small enough to leave a ring of colour around it.
     constexpr double kPartDeLaBoule = 0.56;
@@ -109,10 +108,10 @@ QColor markInk(int code)
 
 QImage drawPegMark(int code)
 {
-    QImage image = canvas(kPegSize.width(), kPegSize.height());
+    QImage image = canvas(kPegPictureSize.width(), kPegPictureSize.height());
     QPainter p(&image);
     prepare(p);
-    const QRectF boule = ballRect(kPegSize);
+    const QRectF boule = ballRect(kPegPictureSize);
     const double echelle = boule.width() * kPartDeLaBoule / 2;
     p.translate(boule.center());
     p.scale(echelle, echelle);

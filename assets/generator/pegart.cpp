@@ -12,9 +12,6 @@ namespace cq::art
 namespace
 {
 
-    constexpr QSize kPegSize(277, 299);
-    constexpr QSize kKeyPegSize(139, 150);
-
     // The colours are those the players know from the palette; each picture is
     // tuned until its average colour matches.
     constexpr std::array<std::array<int, 3>, 10> kPegColours { {
@@ -179,12 +176,12 @@ QColor averageOpaqueColour(const QImage &image)
 
 QImage drawPeg(int code, bool marbled)
 {
-    return tunedPeg(kPegSize, pegColour(code), marbled, code * 17);
+    return tunedPeg(kPegPictureSize, pegColour(code), marbled, code * 17);
 }
 
 QImage drawKeyPeg(bool white)
 {
-    return tunedPeg(kKeyPegSize, white ? QColor(232, 232, 228) : QColor(30, 30, 32), false, 0);
+    return tunedPeg(kKeyPegPictureSize, white ? QColor(232, 232, 228) : QColor(30, 30, 32), false, 0);
 }
 
 } // namespace cq::art

@@ -7,6 +7,11 @@
 namespace cq::art
 {
 
+// The size of a colour peg's picture, and of the mark laid over it.
+inline constexpr QSize kPegPictureSize(277, 299);
+// The size of a small key peg's picture.
+inline constexpr QSize kKeyPegPictureSize(139, 150);
+
 // The average colour each peg picture must show, by cell code 1..10.
 QColor pegColour(int code);
 
@@ -16,9 +21,9 @@ QColor averageOpaqueColour(const QImage &image);
 // Where the ball lies in a peg picture of that size.
 QRectF ballRect(QSize size);
 
-// A peg of colour code 1..10 (277 x 299): glossy, or marbled for the second set.
+// A peg of colour code 1..10 (kPegPictureSize): glossy, or marbled for the second set.
 QImage drawPeg(int code, bool marbled);
-// A small key peg (139 x 150), black or white.
+// A small key peg (kKeyPegPictureSize), black or white.
 QImage drawKeyPeg(bool white);
 
 } // namespace cq::art

@@ -35,9 +35,9 @@ QImage drawPanelBackground()
     image.fill(Qt::black);
     QPainter p(&image);
     prepare(p);
-    drawBevel(p, QRectF(1, 1, 671, 721), 10, kPanelGrey);
+    drawBevel(p, QRectF(1, 1, 671, 721), 10, kGrisPanneau);
     // A faint inner line, so the face reads as a panel set into the frame.
-    p.setPen(QPen(scaled(kPanelGrey, 0.75), 2));
+    p.setPen(QPen(scaled(kGrisPanneau, 0.75), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(12, 12, 649, 699));
     return image;

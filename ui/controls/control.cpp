@@ -1,5 +1,7 @@
 #include "ui/controls/control.h"
 
+#include "ui/couleurs.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QHash>
@@ -276,16 +278,11 @@ void Label::ajusteAuTexte()
     resize(textSize());
 }
 
-namespace
-{
-    const QColor kGrisMemo(98, 98, 98);
-}
-
 Memo::Memo(QWidget *parent, const QString &name)
     : Control(parent, name)
     , m_texte(new QPlainTextEdit(this))
 {
-    setColor(kGrisMemo);
+    setColor(kGrisPanneau);
     m_texte->setReadOnly(true);
     m_texte->setFrameShape(QFrame::NoFrame);
     m_texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -297,7 +294,7 @@ Memo::Memo(QWidget *parent, const QString &name)
     // and its help stays as readable as before.
     QPalette palette = m_texte->palette();
     for (const auto groupe : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        palette.setColor(groupe, QPalette::Base, kGrisMemo);
+        palette.setColor(groupe, QPalette::Base, kGrisPanneau);
         palette.setColor(groupe, QPalette::Text, Qt::white);
     }
     m_texte->setPalette(palette);

@@ -1,0 +1,121 @@
+// The game and the server read one table of addresses and keys; these tests
+// hold the two sides to it: what the game asks, the server routes and reads.
+#include "game/categories.h"
+#include "online/protocole.h"
+#include "online/requests.h"
+#include "server/pages.h"
+#include "server/routes.h"
+#include "server/scorerequest.h"
+#include "ui/langues.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace cq
+{
+namespace
+{
+
+    struct Cible {
+        QByteArray chemin;
+        QueryValues valeurs;
+    };
+
+    // A request as the server takes it apart: the path, then the decoded query.
+    Cible decoupe(const QByteArray &requete)
+    {
+        const qsizetype marque = requete.indexOf('?');
+        const auto valeurs
+            = decodeQuery(marque < 0 ? QByteArrayView() : QByteArrayView(requete).sliced(marque + 1));
+        EXPECT_TRUE(valeurs.has_value()) << requete.constData();
+        return { marque < 0 ? requete : requete.left(marque), valeurs.value_or(QueryValues()) };
+    }
+
+    std::vector<CategorieScore> toutesLesCategories()
+    {
+        std::vector<CategorieScore> r;
+        for (const Categorie &c : kCategories) {
+            for (const bool sansTrous : { false, true }) {
+                for (const bool sansDoublons : { false, true })
+                    r.push_back({ c.nbPions, c.nbCouleurs, sansTrous, sansDoublons });
+            }
+        }
+        return r;
+    }
+
+    TEST(Protocol, EveryPageOfTheTableIsRoutedAndTheFolderLeadsHome)
+    {
+        for (const AdressePage &a : kPagesServeur)
+            EXPECT_NE(findRoute(a.chemin), nullptr) << a.chemin;
+        const Route *dossier = findRoute(kDossierServeur);
+        ASSERT_NE(dossier, nullptr);
+        EXPECT_EQ(dossier->handler, findRoute(cheminPage(PageServeur::Accueil))->handler);
+    }
+
+    // Each request of a won game, for every category and option set: the
+    // server finds its page and its parser takes it with the values sent.
+    TEST(Protocol, TheServerReadsEveryScoreRequestTheGameSends)
+    {
+        for (const CategorieScore &c : toutesLesCategories()) {
+            SCOPED_TRACE(testing::Message()
+                << c.nbPions << "/" << c.nbCouleurs << " " << c.sansTrous << c.sansDoublons);
+            const ScoreKey cle { c.nbPions, c.nbCouleurs, !c.sansDoublons, !c.sansTrous };
+            const PartieGagnee gagnee { c, 3, QStringLiteral("00:10:00"),
+                QStringLiteral("1112131421221010") };
+
+            const Cible verification = decoupe(RequeteVerificationScore(gagnee));
+            ASSERT_NE(findRoute(verification.chemin), nullptr) << verification.chemin.constData();
+            const auto check = parseScoreCheck(verification.valeurs);
+            ASSERT_TRUE(check.has_value());
+            EXPECT_EQ(check->key, cle);
+            EXPECT_EQ(check->nbCoups, 3);
+            EXPECT_EQ(check->temps, 600);
+
+            for (const Critere critere : { Critere::Temps, Critere::NbCoups }) {
+                const Cible meilleur = decoupe(RequeteMeilleurScore(c, critere));
+                ASSERT_NE(findRoute(meilleur.chemin), nullptr) << meilleur.chemin.constData();
+                const auto best = parseBestRequest(meilleur.valeurs);
+                ASSERT_TRUE(best.has_value());
+                EXPECT_EQ(best->key, cle);
+                EXPECT_EQ(best->criterion, critere == Critere::Temps ? Criterion::Time : Criterion::Tries);
+
+                for (const bool insert : { true, false }) {
+                    const EnvoiScore envoi { QStringLiteral("Zoé & Co"), QStringLiteral("z@b.c"), gagnee,
+                        critere, insert };
+                    const Cible score = decoupe(RequeteScore(envoi));
+                    ASSERT_NE(findRoute(score.chemin), nullptr) << score.chemin.constData();
+                    const auto submission = parseSubmission(score.valeurs);
+                    ASSERT_TRUE(submission.has_value());
+                    EXPECT_EQ(submission->key, cle);
+                    EXPECT_EQ(submission->pseudo, envoi.pseudo);
+                    EXPECT_EQ(submission->partie, gagnee.partie);
+                }
+            }
+        }
+    }
+
+    TEST(Protocol, TheServerRoutesTheVersionAndEveryLanguagesTable)
+    {
+        EXPECT_NE(findRoute(RequeteVersion()), nullptr);
+        for (const Langue &langue : kLangues) {
+            const Cible table = decoupe(RequeteTableScores(QLatin1String(langue.prefixe)));
+            ASSERT_NE(findRoute(table.chemin), nullptr) << table.chemin.constData();
+            EXPECT_EQ(queryValue(table.valeurs, CleRequete::Lang), QLatin1String(langue.prefixe));
+        }
+    }
+
+    // The home page is for people: each of its links must lead somewhere.
+    TEST(Protocol, EveryLinkOfTheHomePageIsRouted)
+    {
+        const QString page = QString::fromUtf8(homePage());
+        const QRegularExpression lien(QStringLiteral("href=\"([^\"]*)\""));
+        int liens = 0;
+        for (auto it = lien.globalMatch(page); it.hasNext(); ++liens) {
+            const QByteArray cible = it.next().captured(1).toUtf8();
+            EXPECT_NE(findRoute(decoupe(cible).chemin), nullptr) << cible.constData();
+        }
+        EXPECT_EQ(liens, kNbLangues + 1);
+    }
+
+} // namespace
+} // namespace cq
