@@ -1,11 +1,11 @@
 #include "app/miseajour.h"
 #include "app/stopsignals.h"
+#include "environment/systemenvironment.h"
 #include "game/buildconfig.h"
 #include "game/commandline.h"
-#include "game/frmmain.h"
-#include "game/systemenvironment.h"
 #include "game/version.h"
 #include "ui/controls/framereport.h"
+#include "window/frmmain.h"
 
 #include <QApplication>
 #include <QDirIterator>

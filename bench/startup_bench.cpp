@@ -3,8 +3,8 @@
 // included, as a player waits for them):
 //   build/bench/startup_bench [runs]
 // Each child process exits as soon as its window has painted once.
-#include "game/frmmain.h"
 #include "tests/game/testenvironment.h"
+#include "window/frmmain.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -2,9 +2,9 @@
 // player sees it: on a display (Xvfb), until the screen is whole,
 //   xvfb-run -a -s "-screen 0 2560x1600x24" env QT_QPA_PLATFORM=xcb build/bench/window_bench
 // (offscreen without a display).
-#include "game/frmmain.h"
 #include "tests/game/testenvironment.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -3,9 +3,9 @@
 //   build/bench/window_memory empty
 //   build/bench/window_memory board         # a 640 x 1060 client area
 //   build/bench/window_memory board-large   # a 1920 x 1080 client area, the board 1820 pixels wide
-#include "game/frmmain.h"
 #include "tests/game/testenvironment.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
+#include "environment/systemenvironment.h"
 #include "game/buildconfig.h"
 #include "game/commandline.h"
-#include "game/systemenvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // killed; or "front" when another game holds the file and answered (exit 0),
 // "silent" when it did not (exit 3), "unlocked" when no lock could be made
 // (exit 4).
-#include "game/instanceunique.h"
+#include "environment/instanceunique.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // One game per settings file, between real processes: the lock beside the file
 // and the local socket that brings the running game to the front.
-#include "game/instanceunique.h"
+#include "environment/instanceunique.h"
 
 #include <QDir>
 #include <QElapsedTimer>

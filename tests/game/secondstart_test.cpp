@@ -1,7 +1,7 @@
 // The program itself, started twice on one settings file: the second start
 // brings the first game to the front and leaves. Each test runs a copy of the
 // program in a folder of its own, where it keeps its settings.
-#include "game/instanceunique.h"
+#include "environment/instanceunique.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/soundoutput.h"
-#include "game/environment.h"
+#include "environment/environment.h"
 #include "game/randomsource.h"
 #include "online/networkchannels.h"
 #include "online/programmelance.h"

@@ -5,7 +5,7 @@
 #include "game/scoring.h"
 #include "settings/recordsstore.h"
 #include "tests/game/extrasfixture.h"
-#include "ui/recordsdialog.h"
+#include "window/recordsdialog.h"
 
 #include <QDialog>
 #include <QSettings>

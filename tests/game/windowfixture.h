@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/frmmain.h"
 #include "tests/game/testenvironment.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 #include <QAction>
 #include <QFile>

@@ -11,9 +11,9 @@
 // their name, or by their tag within a panel found by name, menu items found
 // through the menu bar, keys. What must reach into the window itself stays in
 // the few lines of the section just below.
-#include "game/frmmain.h"
 #include "tests/game/testenvironment.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 #include <QAction>
 #include <QApplication>

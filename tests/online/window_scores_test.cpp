@@ -1,10 +1,10 @@
 // The online scores in the real window with the scripted server: the score
 // check of a won game, its dialogs, the best games dialog and the replay.
 #include "game/gametext.h"
-#include "online/formparties.h"
-#include "online/formscore.h"
 #include "online/recordtext.h"
 #include "tests/game/windowfixture.h"
+#include "window/formparties.h"
+#include "window/formscore.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 // Whole games against the project's own score server, started on a free
 // loopback port with a fresh database: what the game sends is what the server
 // stores, and what it stores comes back to the board.
-#include "online/formparties.h"
-#include "online/formscore.h"
 #include "online/recordtext.h"
 #include "tests/game/windowfixture.h"
+#include "window/formparties.h"
+#include "window/formscore.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The update from the player's side: the menu the version reply shows, and
 // the download dialog against a small local server, with a throwaway key.
 #include "online/fichiersmiseajour.h"
-#include "online/formtele.h"
 #include "online/signaturemiseajour.h"
 #include "tests/game/windowfixture.h"
 #include "tests/online/printers.h"
 #include "tests/online/serveurtest.h"
+#include "window/formtele.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The records dialog at its opening size, in every language.
-#include "ui/recordsdialog.h"
 #include "ui/textesextra.h"
+#include "window/recordsdialog.h"
 
 #include <QApplication>
 #include <QHeaderView>

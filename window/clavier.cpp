@@ -2,9 +2,9 @@
 // home page does, through the same handlers, so a game played with either is
 // the same game.
 #include "board/layout.h"
-#include "game/frmmain.h"
 #include "ui/boutons.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 #include <QAction>
 #include <QKeyEvent>

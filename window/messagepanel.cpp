@@ -1,10 +1,10 @@
 // The message panel: the two confirmations of a running game and the end of a game.
-#include "game/frmmain.h"
 #include "game/scoring.h"
 #include "settings/recordsstore.h"
 #include "ui/controls/control.h"
 #include "ui/panellayout.h"
 #include "ui/textes.h"
+#include "window/frmmain.h"
 
 namespace cq
 {

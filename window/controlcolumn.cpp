@@ -1,13 +1,13 @@
 // The control column's five buttons, its hover help, the main menu, and the
 // blink of an open panel when the player clicks beside it.
 #include "board/layout.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
+#include "environment/environment.h"
 #include "ui/boutons.h"
 #include "ui/controls/control.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
 #include "ui/textes.h"
+#include "window/frmmain.h"
 
 #include <QAction>
 #include <QMenu>

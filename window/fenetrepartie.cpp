@@ -2,13 +2,13 @@
 // what the session tells of them (the code drawn, the key pegs, the climb to
 // the next row, the end).
 #include "board/layout.h"
+#include "environment/environment.h"
 #include "game/clocktext.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
 #include "settings/inifile.h"
 #include "settings/recordsstore.h"
 #include "settings/savedgame.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 namespace cq
 {

@@ -1,9 +1,9 @@
-#include "game/systemenvironment.h"
+#include "environment/systemenvironment.h"
 
 #include "assets/soundoutput.h"
+#include "environment/instanceunique.h"
 #include "game/buildconfig.h"
 #include "game/commandline.h"
-#include "game/instanceunique.h"
 #include "game/operationsfichiers.h"
 #include "game/randomsource.h"
 #include "online/networkchannels.h"

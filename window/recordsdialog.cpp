@@ -1,4 +1,4 @@
-#include "ui/recordsdialog.h"
+#include "window/recordsdialog.h"
 
 #include "game/clocktext.h"
 #include "ui/couleurs.h"

@@ -1,11 +1,11 @@
 // The version check's reply and the opening of the download dialog.
+#include "environment/environment.h"
 #include "game/buildconfig.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
 #include "game/version.h"
 #include "online/fichiersmiseajour.h"
-#include "online/formtele.h"
 #include "online/reponseversion.h"
+#include "window/formtele.h"
+#include "window/frmmain.h"
 
 #include <QAction>
 #include <QFileInfo>

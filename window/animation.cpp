@@ -2,9 +2,9 @@
 // climbing, a game starting or ending, the whole-board view): nothing that
 // changes the game may run in their middle.
 #include "board/layout.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
+#include "environment/environment.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,8 +1,8 @@
-#include "game/frmmain.h"
+#include "window/frmmain.h"
 
 #include "assets/imagecollection.h"
 #include "assets/soundoutput.h"
-#include "game/environment.h"
+#include "environment/environment.h"
 #include "game/version.h"
 #include "settings/recordsstore.h"
 #include "ui/boutons.h"

@@ -1,12 +1,12 @@
 // The settings and the last game, between the settings file and the window.
 #include "board/layout.h"
+#include "environment/environment.h"
 #include "game/clocktext.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
 #include "settings/inifile.h"
 #include "settings/savedgame.h"
 #include "settings/settings.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 namespace cq
 {

@@ -1,12 +1,12 @@
 // The home page's buttons and the panel windows: every picture button is
 // dispatched here by its tag, and an open panel blocks the page behind it.
-#include "game/environment.h"
-#include "game/frmmain.h"
+#include "environment/environment.h"
 #include "ui/boutons.h"
 #include "ui/controls/control.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
 #include "ui/textes.h"
+#include "window/frmmain.h"
 
 namespace cq
 {

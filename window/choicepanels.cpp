@@ -1,12 +1,12 @@
 // The three choice panels: the language, the game choice and the options. A
 // row is a hole, on the language panel a flag, and a label; a click on any of
 // them chooses the row at once.
-#include "game/frmmain.h"
 #include "ui/controls/control.h"
 #include "ui/couleurs.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
 #include "ui/textes.h"
+#include "window/frmmain.h"
 
 namespace cq
 {

@@ -1,4 +1,4 @@
-#include "game/instanceunique.h"
+#include "environment/instanceunique.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/environment.h"
+#include "environment/environment.h"
 
 #include <memory>
 

@@ -1,8 +1,7 @@
 // Start-up and shutdown of the main window.
 #include "assets/imagecollection.h"
 #include "board/layout.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
+#include "environment/environment.h"
 #include "game/version.h"
 #include "online/fichiersmiseajour.h"
 #include "online/requests.h"
@@ -11,6 +10,7 @@
 #include "ui/controls/framereport.h"
 #include "ui/textes.h"
 #include "ui/textesextra.h"
+#include "window/frmmain.h"
 
 #include <QDir>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
-#include "online/formscore.h"
+#include "window/formscore.h"
 
-#include "game/frmmain.h"
 #include "online/dialoglook.h"
 #include "online/freetext.h"
 #include "online/onlinetexts.h"
+#include "window/frmmain.h"
 
 #include <QLabel>
 #include <QLineEdit>

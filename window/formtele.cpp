@@ -1,8 +1,7 @@
-#include "online/formtele.h"
+#include "window/formtele.h"
 
+#include "environment/environment.h"
 #include "game/commandline.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
 #include "game/version.h"
 #include "online/fichiersmiseajour.h"
 #include "online/programmelance.h"
@@ -16,6 +15,7 @@
 #include "ui/controls/control.h"
 #include "ui/couleurs.h"
 #include "ui/langues.h"
+#include "window/frmmain.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include "assets/imagecollection.h"
 #include "board/layout.h"
 #include "board/rounding.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
+#include "environment/environment.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 #include <QMenuBar>
 #include <QTimer>

@@ -1,12 +1,12 @@
 // The online scores in the main window: the score check of a won game and its
 // dialogs, the best games dialog and the replay of a best game, the score table.
+#include "environment/environment.h"
 #include "game/clocktext.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
-#include "online/formparties.h"
-#include "online/formscore.h"
 #include "online/recordtext.h"
 #include "ui/controls/control.h"
+#include "window/formparties.h"
+#include "window/formscore.h"
+#include "window/frmmain.h"
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
 // The marks that tell the pegs apart without their colour, laid over every
 // colour peg while the player wants them.
 #include "assets/imagecollection.h"
-#include "game/frmmain.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 #include <QAction>
 

@@ -1,10 +1,10 @@
-#include "online/formparties.h"
+#include "window/formparties.h"
 
 #include "game/clocktext.h"
-#include "game/frmmain.h"
 #include "game/gamemodel.h"
 #include "online/dialoglook.h"
 #include "online/onlinetexts.h"
+#include "window/frmmain.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,9 +1,9 @@
 // Scrolling the board: the thumb, dragging the board itself, the wheel, and
 // the whole-board view.
 #include "board/layout.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
+#include "environment/environment.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 namespace cq
 {

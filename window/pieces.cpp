@@ -1,8 +1,8 @@
 // The pieces of the board: built once per category, freed on a change of it.
 #include "assets/imagecollection.h"
 #include "board/layout.h"
-#include "game/frmmain.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 namespace cq
 {

@@ -1,12 +1,12 @@
 // The help, shown on the home page in place of its buttons, and the about
 // panel with the version and its three links.
+#include "environment/environment.h"
 #include "game/buildconfig.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
 #include "game/version.h"
 #include "ui/controls/control.h"
 #include "ui/panellayout.h"
 #include "ui/textes.h"
+#include "window/frmmain.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "game/environment.h"
+#include "environment/environment.h"
 
 #include "online/fichiersmiseajour.h"
 #include "settings/recordsstore.h"

@@ -1,16 +1,16 @@
 // The game's own additions to the window: the hint, the local records, and
 // their state kept apart from the settings file.
+#include "environment/environment.h"
 #include "game/clocktext.h"
-#include "game/environment.h"
-#include "game/frmmain.h"
 #include "game/gametext.h"
 #include "game/hint.h"
 #include "settings/extrasettings.h"
 #include "settings/inifile.h"
 #include "settings/recordsstore.h"
 #include "ui/controls/control.h"
-#include "ui/recordsdialog.h"
 #include "ui/textesextra.h"
+#include "window/frmmain.h"
+#include "window/recordsdialog.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // Choosing a colour on the palette and putting pegs into the current row.
 #include "board/layout.h"
-#include "game/frmmain.h"
 #include "ui/controls/control.h"
+#include "window/frmmain.h"
 
 namespace cq
 {
