@@ -125,11 +125,10 @@ public:
     void PionPlateauClick(Control *sender, Qt::MouseButton button);
     void SelectionneCouleur(Control *sender);
     Control *TrouvePionCouleur(const QWidget *panel, int couleurCherchee) const;
-    void MemoriseCoup(Control *cell);
     // The selection mark over the board's palette, or over the strip's.
     ImageControl *marqueDe(RolePiece palette) const;
     void placeMarques(const Piece &pion, Control *sender);
-    void poseDansLaRangee(Control *cell, Qt::MouseButton button);
+    void poseDansLaRangee(const Piece &cellule, Qt::MouseButton button);
     void reprendCouleur(const Piece &cellule);
     void centreMarqueSurCouleur(QWidget *palette);
 

@@ -70,12 +70,6 @@ ImageControl *TfrmMain::marqueDe(RolePiece palette) const
     return palette == RolePiece::PaletteBande ? ImagePionSelection2 : ImagePionSelection;
 }
 
-void TfrmMain::MemoriseCoup(Control *cell)
-{
-    if (const auto p = LitNomPiece(cell->name()); p && p->role == RolePiece::Case)
-        m_session.poseCoup(p->colonne, jeu().couleur);
-}
-
 void TfrmMain::PionPlateauClick(Control *sender, Qt::MouseButton button)
 {
     const Occupation occupation(*this);
@@ -85,17 +79,15 @@ void TfrmMain::PionPlateauClick(Control *sender, Qt::MouseButton button)
     if (!cellule || cellule->role != RolePiece::Case)
         return;
     if (cellule->rangee == jeu().tour)
-        poseDansLaRangee(sender, button);
+        poseDansLaRangee(*cellule, button);
     else if (cellule->rangee < jeu().tour)
         reprendCouleur(*cellule);
 }
 
-void TfrmMain::poseDansLaRangee(Control *cell, Qt::MouseButton button)
+void TfrmMain::poseDansLaRangee(const Piece &cellule, Qt::MouseButton button)
 {
     // A right click empties the cell and keeps the colour chosen.
-    const auto p = LitNomPiece(cell->name());
-    if (p && p->role == RolePiece::Case)
-        m_session.poseCoup(p->colonne, button == Qt::RightButton ? 0 : jeu().couleur);
+    m_session.poseCoup(cellule.colonne, button == Qt::RightButton ? 0 : jeu().couleur);
     JoueSon(Son::PionPose);
 }
 
