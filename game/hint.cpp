@@ -99,6 +99,21 @@ namespace
             return true;
         }
 
+        // Hands every consistent code under positions 1..k, in code order, to
+        // visite until it returns false; false when it stopped the walk.
+        template<typename Visite> bool enumere(int k, const Visite &visite)
+        {
+            for (int v = m_premier; v <= m_q.nbCouleurs; ++v) {
+                if (!libre(v) || !choisit(k + 1, v))
+                    continue;
+                const bool suite = k + 1 == m_n ? !confirme() || visite(code()) : enumere(k + 1, visite);
+                retire(k + 1, v);
+                if (!suite)
+                    return false;
+            }
+            return true;
+        }
+
         Code code() const
         {
             Code c {};
@@ -209,7 +224,15 @@ std::int64_t CountConsistentCodes(const HintQuery &q)
     return somme(recherche.comptesEnfants(0));
 }
 
-std::optional<Code> DrawHint(const HintQuery &q, RandomSource &rnd)
+void ForEachConsistentCode(const HintQuery &q, const std::function<bool(const Code &)> &visite)
+{
+    if (!questionValide(q))
+        return;
+    Recherche recherche(q);
+    recherche.enumere(0, visite);
+}
+
+std::optional<Code> DrawConsistentCode(const HintQuery &q, RandomSource &rnd)
 {
     if (!questionValide(q))
         return std::nullopt;
@@ -226,6 +249,11 @@ std::optional<Code> DrawHint(const HintQuery &q, RandomSource &rnd)
             return recherche.code();
         comptes = recherche.comptesEnfants(p);
     }
+}
+
+std::optional<Code> DrawHint(const HintQuery &q, RandomSource &rnd)
+{
+    return DrawConsistentCode(q, rnd);
 }
 
 } // namespace cq

@@ -6,6 +6,7 @@
 #include "game/scoring.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace cq
 struct Answer {
     Code coup {};
     Score score;
+    bool operator==(const Answer &) const = default;
 };
 
 // Everything a hint may know of a game: its sizes, the options of its code and
@@ -34,8 +36,15 @@ std::vector<Answer> ValidatedAnswers(const GameModel &m);
 // How many codes drawable under the options give every answer's score.
 std::int64_t CountConsistentCodes(const HintQuery &q);
 
+// Hands those codes to visite in code order (position 1 first, values rising)
+// until it returns false.
+void ForEachConsistentCode(const HintQuery &q, const std::function<bool(const Code &)> &visite);
+
 // A code drawn uniformly among those, with one draw from rnd (never reseeded);
 // nothing when no code fits (junk answers) or the sizes are no category's.
+std::optional<Code> DrawConsistentCode(const HintQuery &q, RandomSource &rnd);
+
+// The hint: such a code.
 std::optional<Code> DrawHint(const HintQuery &q, RandomSource &rnd);
 
 } // namespace cq

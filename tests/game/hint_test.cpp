@@ -168,7 +168,8 @@ TEST(DrawHint, AnswersEveryEarlierRowAsTheSecretDidInRandomGamesOfEveryCategoryA
 
 // The hint is drawn from the answers alone: two secrets that answered every row
 // alike give the same hint for the same draw, and the draws, index by index, give
-// every consistent code once, so each is as likely as the others.
+// every consistent code once, so each is as likely as the others. The same codes
+// are listed, in code order, for the solver.
 TEST(DrawHint, TwoSecretsWithTheSameAnswersGiveTheSameHintsOneForEachConsistentCode)
 {
     struct Cas {
@@ -196,6 +197,12 @@ TEST(DrawHint, TwoSecretsWithTheSameAnswersGiveTheSameHintsOneForEachConsistentC
         const cq::HintQuery qa = question(ma, c.options), qb = question(mb, c.options);
         const std::vector<cq::Code> attendus = compatiblesParForceBrute(qa);
         ASSERT_EQ(cq::CountConsistentCodes(qa), std::int64_t(attendus.size()));
+        std::vector<cq::Code> listes;
+        cq::ForEachConsistentCode(qa, [&](const cq::Code &code) {
+            listes.push_back(code);
+            return true;
+        });
+        EXPECT_EQ(listes, attendus);
         std::set<cq::Code> vus;
         for (int r = 0; r < int(attendus.size()); ++r) {
             SourceFixe sa(r), sb(r);
