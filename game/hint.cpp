@@ -1,5 +1,7 @@
 #include "game/hint.h"
 
+#include "game/solver.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -251,9 +253,9 @@ std::optional<Code> DrawConsistentCode(const HintQuery &q, RandomSource &rnd)
     }
 }
 
-std::optional<Code> DrawHint(const HintQuery &q, RandomSource &rnd)
+std::optional<Code> DrawHint(const HintQuery &q, RandomSource &)
 {
-    return DrawConsistentCode(q, rnd);
+    return BestFittingCode(q);
 }
 
 } // namespace cq

@@ -44,7 +44,8 @@ void ForEachConsistentCode(const HintQuery &q, const std::function<bool(const Co
 // nothing when no code fits (junk answers) or the sizes are no category's.
 std::optional<Code> DrawConsistentCode(const HintQuery &q, RandomSource &rnd);
 
-// The hint: such a code.
+// The hint: the fitting code the strong solver rates best (BestFittingCode in
+// game/solver.h), the same for the same answers; rnd is left alone.
 std::optional<Code> DrawHint(const HintQuery &q, RandomSource &rnd);
 
 } // namespace cq

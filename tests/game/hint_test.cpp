@@ -135,7 +135,8 @@ const cq::CodeOptions kOptions[] = { { true, true }, { true, false }, { false, t
 
 // Random games in every category under every pair of options: the player's
 // first tries are random rows, then every try is the hint itself, as a player
-// who leans on it would play. Every hint must answer every row as the secret did.
+// who leans on it would play. Every hint must answer every row as the secret
+// did, and the low solver's draw too.
 TEST(DrawHint, AnswersEveryEarlierRowAsTheSecretDidInRandomGamesOfEveryCategoryAndOptions)
 {
     SourceGraine hasard(2024);
@@ -158,6 +159,8 @@ TEST(DrawHint, AnswersEveryEarlierRowAsTheSecretDidInRandomGamesOfEveryCategoryA
                     ASSERT_TRUE(indice.has_value()) << "row " << m.tour;
                     ASSERT_TRUE(repond(*indice, q.answers, m.nbPions)) << "row " << m.tour;
                     ASSERT_TRUE(respecteOptions(*indice, m.nbPions, m.nbCouleurs, o));
+                    const std::optional<cq::Code> tire = cq::DrawConsistentCode(q, hasard);
+                    ASSERT_TRUE(tire && repond(*tire, q.answers, m.nbPions)) << "row " << m.tour;
                     if (joue(m, *indice).noirs == m.nbPions)
                         break;
                 }
@@ -166,11 +169,11 @@ TEST(DrawHint, AnswersEveryEarlierRowAsTheSecretDidInRandomGamesOfEveryCategoryA
     }
 }
 
-// The hint is drawn from the answers alone: two secrets that answered every row
-// alike give the same hint for the same draw, and the draws, index by index, give
-// every consistent code once, so each is as likely as the others. The same codes
-// are listed, in code order, for the solver.
-TEST(DrawHint, TwoSecretsWithTheSameAnswersGiveTheSameHintsOneForEachConsistentCode)
+// The low solver's code is drawn from the answers alone: two secrets that
+// answered every row alike give the same code for the same draw, and the draws,
+// index by index, give every consistent code once, so each is as likely as the
+// others. The same codes are listed, in code order, for the other solvers.
+TEST(DrawConsistentCode, TwoSecretsWithTheSameAnswersGiveTheSameCodesOneForEachConsistentCode)
 {
     struct Cas {
         const char *nom;
@@ -206,7 +209,8 @@ TEST(DrawHint, TwoSecretsWithTheSameAnswersGiveTheSameHintsOneForEachConsistentC
         std::set<cq::Code> vus;
         for (int r = 0; r < int(attendus.size()); ++r) {
             SourceFixe sa(r), sb(r);
-            const std::optional<cq::Code> ha = cq::DrawHint(qa, sa), hb = cq::DrawHint(qb, sb);
+            const std::optional<cq::Code> ha = cq::DrawConsistentCode(qa, sa),
+                                          hb = cq::DrawConsistentCode(qb, sb);
             ASSERT_TRUE(ha.has_value());
             ASSERT_EQ(ha, hb) << "draw " << r;
             // One draw over all the consistent codes, and the game's clock left alone.
@@ -236,8 +240,8 @@ TEST(ValidatedAnswers, ReadsTheRowsBelowTheCurrentOneWithTheirKeyPegs)
 }
 
 // The search walks codes in order and prunes what cannot fit: the one code left
-// at the very end of that order must still be found.
-TEST(DrawHint, FindsTheOnlyConsistentCodeWhenItIsTheLastInCodeOrder)
+// at the very end of that order must still be found, by the draw and by the hint.
+TEST(DrawConsistentCode, FindsTheOnlyConsistentCodeWhenItIsTheLastInCodeOrder)
 {
     struct Cas {
         const char *nom;
@@ -266,13 +270,14 @@ TEST(DrawHint, FindsTheOnlyConsistentCodeWhenItIsTheLastInCodeOrder)
         ASSERT_EQ(tousLesCodes(c.nbPions, c.nbCouleurs, c.options).back(), c.dernier);
         ASSERT_EQ(compatiblesParForceBrute(q), std::vector<cq::Code> { c.dernier });
         SourceFixe source(0);
-        EXPECT_EQ(cq::DrawHint(q, source), c.dernier);
+        EXPECT_EQ(cq::DrawConsistentCode(q, source), c.dernier);
         EXPECT_EQ(source.tailles, std::vector<int> { 1 });
+        EXPECT_EQ(cq::DrawHint(q, source), c.dernier);
     }
 }
 
 // Stored games can hold anything: answers no code gives, or sizes of no category.
-TEST(DrawHint, GivesNothingForAnswersNoCodeGivesOrSizesOfNoCategory)
+TEST(DrawConsistentCode, GivesNothingForAnswersNoCodeGivesOrSizesOfNoCategory)
 {
     struct Cas {
         const char *nom;
@@ -295,6 +300,7 @@ TEST(DrawHint, GivesNothingForAnswersNoCodeGivesOrSizesOfNoCategory)
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         SourceFixe source(0);
+        EXPECT_EQ(cq::DrawConsistentCode(c.q, source), std::nullopt);
         EXPECT_EQ(cq::DrawHint(c.q, source), std::nullopt);
         EXPECT_EQ(cq::CountConsistentCodes(c.q), 0);
         EXPECT_TRUE(source.tailles.empty());

@@ -211,6 +211,9 @@ TEST(NextGuess, MediumStrongAndTheHintGiveTheSameGuessForTheSameAnswers)
             EXPECT_EQ(sa.tirages + sb.tirages, 0) << nom(force);
         }
         EXPECT_EQ(cq::BestFittingCode(qa), cq::BestFittingCode(qb));
+        SourceGraine s(3);
+        EXPECT_EQ(cq::DrawHint(qa, s), cq::BestFittingCode(qa));
+        EXPECT_EQ(s.tirages, 0);
     }
 }
 
