@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QSessionManager>
 #include <cstdio>
+#include <iostream>
 
 namespace
 {
@@ -45,6 +46,10 @@ int main(int argc, char *argv[])
         return cq::kSortieLigneCommandeRefusee;
     case cq::LigneCommande::Action::AutoTest:
         return cq::autoTest(argv[0]);
+    case cq::LigneCommande::Action::Resoudre: {
+        cq::ClockRandomSource hasard;
+        return cq::runTerminalSolver(ligne.resolution, std::cin, std::cout, std::cerr, hasard);
+    }
     case cq::LigneCommande::Action::Jouer:
         break;
     }

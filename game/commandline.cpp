@@ -13,11 +13,15 @@ namespace
 {
 
     const QString kOptionServeur = QStringLiteral("server");
+    const QString kOptionCategorie = QStringLiteral("category");
+    const QString kOptionDoublons = QStringLiteral("repeats");
+    const QString kOptionTrous = QStringLiteral("holes");
+    const QString kOptionForce = QStringLiteral("strength");
 
     LigneCommande refus(const QString &programme, const QString &message)
     {
         return { LigneCommande::Action::Erreur, {}, false,
-            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(programme, message) };
+            QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(programme, message), {} };
     }
 
     // Qt's own options, which its application object takes out of the
@@ -79,6 +83,52 @@ namespace
         return restants;
     }
 
+    void ajouteOptionsResolution(QCommandLineParser &parser)
+    {
+        parser.addOption(QCommandLineOption(QString::fromLatin1(kOptionResoudre).mid(2),
+            QStringLiteral("Breaks a code hidden on a board on the table, in the terminal: prints each guess "
+                           "(colour numbers, 0 an empty hole) and reads its answer, the black pegs then the "
+                           "white ones (\"1 2\").")));
+        parser.addOption(QCommandLineOption(kOptionCategorie,
+            QStringLiteral("With --solve: the category, 1 to 6 (default 1)."), QStringLiteral("1..6")));
+        parser.addOption(QCommandLineOption(
+            kOptionDoublons, QStringLiteral("With --solve: the code may repeat a colour.")));
+        parser.addOption(
+            QCommandLineOption(kOptionTrous, QStringLiteral("With --solve: the code may hold empty holes.")));
+        parser.addOption(QCommandLineOption(kOptionForce,
+            QStringLiteral("With --solve: low, medium or strong (default strong)."),
+            QStringLiteral("strength")));
+    }
+
+    // The options of --solve, once it is known to be asked for.
+    std::optional<TerminalSolve> resolution(const QCommandLineParser &parser, QString &erreur)
+    {
+        TerminalSolve r;
+        r.options = { !parser.isSet(kOptionTrous), !parser.isSet(kOptionDoublons) };
+        if (parser.isSet(kOptionCategorie)) {
+            const QString texte = parser.value(kOptionCategorie);
+            bool ok = false;
+            const std::optional<Categorie> categorie = categorieDe(texte.toInt(&ok));
+            if (!ok || !categorie || texte.trimmed() != texte) {
+                erreur = QStringLiteral("--category takes a number from 1 to %1, not '%2'.")
+                             .arg(kNbCategories)
+                             .arg(texte);
+                return std::nullopt;
+            }
+            r.categorie = *categorie;
+        }
+        if (parser.isSet(kOptionForce)) {
+            const QString texte = parser.value(kOptionForce);
+            const std::optional<Strength> force = strengthFromName(texte.toStdString());
+            if (!force) {
+                erreur = QStringLiteral("--strength takes low, medium or strong, not '%1'.").arg(texte);
+                return std::nullopt;
+            }
+            r.force = *force;
+        }
+        return r;
+    }
+
     QString serveurMalForme(const QString &texte)
     {
         return QStringLiteral("--server needs an http or https address such as http://127.0.0.1:8642, "
@@ -133,6 +183,7 @@ LigneCommande litLigneCommande(const QStringList &tous, const QString &serveurPa
         QStringLiteral("The score server's address, to which the game adds /cqroyale/ (default %1).")
             .arg(serveurParDefaut),
         QStringLiteral("URL")));
+    ajouteOptionsResolution(parser);
     if (!parser.parse(arguments))
         return refus(programme, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -142,18 +193,29 @@ LigneCommande litLigneCommande(const QStringList &tous, const QString &serveurPa
         // Without an application object Qt cannot name the program itself.
         const QString usage = QStringLiteral("Usage: %1 [options]\n")
                                   .arg(arguments.isEmpty() ? programme : arguments.first());
-        return { LigneCommande::Action::Aide, {}, false, usage + parser.helpText().section(u'\n', 1) };
+        return { LigneCommande::Action::Aide, {}, false, usage + parser.helpText().section(u'\n', 1), {} };
     }
     if (parser.isSet(version))
         return { LigneCommande::Action::Version, {}, false,
-            QStringLiteral("%1 %2\n").arg(QLatin1String(kApplicationTitle), QLatin1String(kVersion)) };
+            QStringLiteral("%1 %2\n").arg(QLatin1String(kApplicationTitle), QLatin1String(kVersion)), {} };
     if (parser.isSet(autoTest))
-        return { LigneCommande::Action::AutoTest, {}, false, {} };
+        return { LigneCommande::Action::AutoTest, {}, false, {}, {} };
+    if (parser.isSet(QString::fromLatin1(kOptionResoudre).mid(2))) {
+        QString erreur;
+        const std::optional<TerminalSolve> r = resolution(parser, erreur);
+        if (!r)
+            return refus(programme, erreur);
+        return { LigneCommande::Action::Resoudre, {}, false, {}, *r };
+    }
+    for (const QString &option : { kOptionCategorie, kOptionDoublons, kOptionTrous, kOptionForce }) {
+        if (parser.isSet(option))
+            return refus(programme, QStringLiteral("--%1 goes with --solve only.").arg(option));
+    }
     const QString texte = parser.isSet(kOptionServeur) ? parser.value(kOptionServeur) : serveurParDefaut;
     const auto serveur = adresseDeBase(texte);
     if (!serveur)
         return refus(programme, serveurMalForme(texte));
-    return { LigneCommande::Action::Jouer, *serveur, parser.isSet(apresMiseAJour), {} };
+    return { LigneCommande::Action::Jouer, *serveur, parser.isSet(apresMiseAJour), {}, {} };
 }
 
 } // namespace cq

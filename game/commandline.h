@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/terminalsolver.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -12,7 +14,9 @@ namespace cq
 // start without arguments plays exactly as before.
 struct LigneCommande {
     // AutoTest: proves that this build starts (see kOptionAutoTest), and plays not.
-    enum class Action { Jouer, Aide, Version, AutoTest, Erreur };
+    // Resoudre: the computer breaks a code hidden on a board on the table,
+    // in the terminal (kOptionResoudre), and the window never opens.
+    enum class Action { Jouer, Aide, Version, AutoTest, Resoudre, Erreur };
     Action action = Action::Jouer;
     // The score server's base address; the game adds "/cqroyale/..." to it.
     QUrl serveur;
@@ -20,6 +24,8 @@ struct LigneCommande {
     bool apresMiseAJour = false;
     // The help or version text for standard output, or the error for standard error.
     QString texte;
+    // The category, options and strength of Resoudre.
+    TerminalSolve resolution;
 };
 
 // The exit code of a command line the game refuses.
@@ -34,10 +40,13 @@ inline constexpr char kOptionAutoTest[] = "--self-test";
 // the old executable to the old game, which waits for that line.
 inline constexpr char kOptionApresMiseAJour[] = "--after-update";
 inline constexpr char kRapportDemarrage[] = "cqroyale-started";
+// The code breaker for a physical board: "--solve [--category 1..6]
+// [--repeats] [--holes] [--strength low|medium|strong]".
+inline constexpr char kOptionResoudre[] = "--solve";
 
 // Reads the arguments as the program received them (its name first), before
 // any application object exists: "--help", "--version", "--server URL",
-// "--self-test" and "--after-update";
+// "--self-test", "--after-update" and "--solve" with its own options;
 // without "--server" the server is serveurParDefaut. Qt's own options
 // ("-platform NAME", "-style NAME", "-reverse"...) are passed over: the
 // application object takes them when the game plays.

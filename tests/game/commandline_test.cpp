@@ -1,10 +1,12 @@
 #include "environment/systemenvironment.h"
 #include "game/buildconfig.h"
 #include "game/commandline.h"
+#include "game/scoring.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -129,6 +131,69 @@ TEST(LigneCommande, TheSelfTestPlaysNotAndAnUpdatesNewGameIsToldSo)
     EXPECT_TRUE(lit({ "--help" }).texte.contains(u"--self-test"));
 }
 
+// --solve plays category 1 without holes or repeats at the strong strength
+// unless told otherwise; its options mean nothing without it.
+TEST(LigneCommande, ReadsTheSolversCategoryOptionsAndStrength)
+{
+    struct Cas {
+        QStringList arguments;
+        int nbPions, nbCouleurs, nbRangees;
+        cq::CodeOptions options;
+        cq::Strength force;
+    };
+    const Cas cas[] = {
+        { { "--solve" }, 4, 6, 10, { true, true }, cq::Strength::Strong },
+        { { "--solve", "--repeats" }, 4, 6, 10, { true, false }, cq::Strength::Strong },
+        { { "--holes", "--solve", "--category", "3" }, 5, 8, 12, { false, true }, cq::Strength::Strong },
+        { { "--solve", "--category=6", "--holes", "--repeats", "--strength", "low" }, 6, 10, 15,
+            { false, false }, cq::Strength::Low },
+        { { "--strength=medium", "--solve", "--category", "2" }, 4, 8, 10, { true, true },
+            cq::Strength::Medium },
+        { { "-platform", "offscreen", "--solve", "--category", "5" }, 6, 8, 15, { true, true },
+            cq::Strength::Strong },
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const cq::LigneCommande ligne = lit(c.arguments);
+        ASSERT_EQ(ligne.action, Action::Resoudre) << ligne.texte.toStdString();
+        EXPECT_EQ(ligne.resolution.categorie.nbPions, c.nbPions);
+        EXPECT_EQ(ligne.resolution.categorie.nbCouleurs, c.nbCouleurs);
+        EXPECT_EQ(ligne.resolution.categorie.nbRangees, c.nbRangees);
+        EXPECT_EQ(ligne.resolution.options, c.options);
+        EXPECT_EQ(ligne.resolution.force, c.force);
+    }
+    EXPECT_EQ(lit({ "--solve", "--version" }).action, Action::Version);
+    EXPECT_TRUE(lit({ "--help" }).texte.contains(u"--solve")) << lit({ "--help" }).texte.toStdString();
+}
+
+TEST(LigneCommande, RefusesABadSolverOption)
+{
+    struct Cas {
+        QStringList arguments;
+        const char *message;
+    };
+    const Cas cas[] = {
+        { { "--solve", "--category", "0" }, "--category takes a number from 1 to 6, not '0'." },
+        { { "--solve", "--category", "7" }, "not '7'" },
+        { { "--solve", "--category", "deux" }, "not 'deux'" },
+        { { "--solve", "--category", " 2" }, "not ' 2'" },
+        { { "--solve", "--category" }, "Missing value after '--category'" },
+        { { "--solve", "--strength", "expert" }, "--strength takes low, medium or strong, not 'expert'." },
+        { { "--solve", "--strength", "Strong" }, "not 'Strong'" },
+        { { "--solve", "--colours", "8" }, "Unknown option 'colours'" },
+        { { "--solve", "4" }, "unexpected argument '4'" },
+        { { "--category", "2" }, "--category goes with --solve only." },
+        { { "--repeats" }, "--repeats goes with --solve only." },
+        { { "--holes", "--server", "http://a.example" }, "--holes goes with --solve only." },
+        { { "--strength", "low" }, "--strength goes with --solve only." },
+    };
+    for (const Cas &c : cas) {
+        const cq::LigneCommande ligne = lit(c.arguments);
+        EXPECT_EQ(ligne.action, Action::Erreur) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(ligne.texte.contains(QLatin1String(c.message))) << ligne.texte.toStdString();
+    }
+}
+
 TEST(LigneCommande, TheHelpNamesTheProgramAsItWasStarted)
 {
     EXPECT_TRUE(lit({ "--help" }).texte.startsWith(u"Usage: /usr/games/CQRoyale [options]\n"))
@@ -227,6 +292,132 @@ TEST(GameProgram, AnswersHelpVersionAndRefusalsWithoutADisplay)
         const Sortie refus = lance({ QStringLiteral("--bogus") }, env);
         EXPECT_EQ(refus.code, 2) << refus.err.toStdString();
         EXPECT_TRUE(refus.err.contains(u"CQRoyale: Unknown option 'bogus'.")) << refus.err.toStdString();
+    }
+}
+
+// The solver for a board on the table, as a script or a player at a terminal
+// without a display drives it: each guess is read as it comes and answered
+// with the lines given for it ("=" the true answer for the hidden code), then
+// with the true answer or the end of the input; the window never opens.
+struct PartieResolue {
+    int code = -1;
+    QStringList coups;
+    QString erreurs;
+};
+
+QByteArray vraieReponse(const QString &coup, const std::vector<int> &secret)
+{
+    const QStringList valeurs = coup.split(u' ');
+    cq::Code c {}, s {};
+    for (int i = 0; i < int(secret.size()) && i < int(valeurs.size()); ++i) {
+        c[std::size_t(i + 1)] = valeurs[i].toInt();
+        s[std::size_t(i + 1)] = secret[std::size_t(i)];
+    }
+    const cq::Score score = cq::CompteNoirsBlancs(s, c, int(secret.size()));
+    return QByteArray::number(score.noirs) + ' ' + QByteArray::number(score.blancs);
+}
+
+PartieResolue resoud(
+    const QStringList &options, const std::vector<int> &secret, QList<QStringList> reponses, bool ensuiteVrai)
+{
+    QProcess p;
+    // Making the window's application object would abort on this platform.
+    p.setProcessEnvironment(sansAffichage(QStringLiteral("xcb")));
+    p.start(QStringLiteral(CQ_GAME_EXE), QStringList { QStringLiteral("--solve") } + options);
+    PartieResolue r;
+    if (!p.waitForStarted())
+        return r;
+    QByteArray recu;
+    for (int attente = 0; p.state() == QProcess::Running && attente < 400;) {
+        if (!recu.contains('\n')) {
+            if (!p.waitForReadyRead(50))
+                ++attente;
+            recu += p.readAllStandardOutput();
+            continue;
+        }
+        const qsizetype fin = recu.indexOf('\n');
+        const QString coup = QString::fromUtf8(recu.left(fin));
+        recu.remove(0, fin + 1);
+        r.coups.append(coup);
+        if (reponses.isEmpty() && !ensuiteVrai)
+            continue;
+        const QStringList lignes
+            = reponses.isEmpty() ? QStringList { QStringLiteral("=") } : reponses.takeFirst();
+        for (const QString &ligne : lignes)
+            p.write((ligne == u"=" ? vraieReponse(coup, secret) : ligne.toUtf8()) + '\n');
+        if (reponses.isEmpty() && !ensuiteVrai)
+            p.closeWriteChannel();
+    }
+    // Already finished, it has nothing more to wait for.
+    if (p.state() != QProcess::NotRunning && !p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.coups += QString::fromUtf8(recu + p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.erreurs = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+TEST(GameProgram, SolvesACodeHiddenOnABoardOnTheTableWithoutADisplay)
+{
+    struct Cas {
+        QStringList options;
+        std::vector<int> secret;
+        QList<QStringList> reponses;
+        bool ensuiteVrai;
+        int code;
+        qsizetype coups; // 0: any number
+        const char *message;
+    };
+    const Cas cas[] = {
+        { {}, { 6, 5, 4, 3 }, {}, true, 0, 0, "Found in" },
+        { { "--category", "6", "--holes", "--repeats", "--strength", "medium" }, { 10, 0, 10, 0, 1, 2 }, {},
+            true, 0, 0, "Found in" },
+        { { "--repeats", "--strength", "low" }, { 1, 1, 1, 1 }, {}, true, 0, 0, "Found in" },
+        // Lines that are no answer, told and passed over: the guess is not printed again.
+        { {}, { 6, 5, 4, 3 }, { { "x", "5 0", "3 1", "1 2 3", "=" } }, true, 0, 0, "'3 1' is no answer" },
+        // 1 2 3 4, the first guess, has two of 6 5 4 3 in the wrong place.
+        { {}, { 6, 5, 4, 3 }, { { " 0\t2 \r" } }, true, 0, 0, "Found in" },
+        // With nothing right it leaves 5 and 6 for four pegs that never repeat.
+        { {}, { 6, 5, 4, 3 }, { { "0 0" } }, false, 1, 1, "No code gives all these answers" },
+        { {}, { 6, 5, 4, 3 }, { { "=" } }, false, 1, 2, "The answers ended" },
+        { {}, { 6, 5, 4, 3 }, { {} }, false, 1, 1, "The answers ended" },
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const PartieResolue r = resoud(c.options, c.secret, c.reponses, c.ensuiteVrai);
+        EXPECT_EQ(r.code, c.code) << r.erreurs.toStdString();
+        EXPECT_TRUE(r.erreurs.contains(QLatin1String(c.message))) << r.erreurs.toStdString();
+        if (c.coups > 0) {
+            EXPECT_EQ(r.coups.size(), c.coups) << r.coups.join(u" / ").toStdString();
+        }
+        // Standard output holds guesses only, each once, the code last when found.
+        QStringList secret;
+        for (int v : c.secret)
+            secret.append(QString::number(v));
+        for (const QString &coup : r.coups)
+            EXPECT_EQ(coup.split(u' ').size(), qsizetype(c.secret.size())) << coup.toStdString();
+        EXPECT_EQ(QSet<QString>(r.coups.begin(), r.coups.end()).size(), r.coups.size());
+        if (c.code == 0) {
+            EXPECT_EQ(r.coups.value(r.coups.size() - 1), secret.join(u' '));
+        }
+    }
+}
+
+TEST(GameProgram, RefusesABadSolverOptionWithExitCodeTwo)
+{
+    const std::pair<QStringList, const char *> cas[] = {
+        { { QStringLiteral("--solve"), QStringLiteral("--category"), QStringLiteral("9") }, "not '9'" },
+        { { QStringLiteral("--solve"), QStringLiteral("--strength"), QStringLiteral("hard") }, "not 'hard'" },
+        { { QStringLiteral("--repeats") }, "--repeats goes with --solve only." },
+    };
+    for (const auto &[arguments, message] : cas) {
+        const Sortie s = lance(arguments, sansAffichage(QStringLiteral("xcb")));
+        EXPECT_EQ(s.code, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(s.out.isEmpty()) << s.out.toStdString();
+        EXPECT_TRUE(s.err.contains(QLatin1String(message))) << s.err.toStdString();
     }
 }
 
