@@ -37,7 +37,7 @@ struct SolverSettings {
     int premiers = 50;
     int retenus = 60;
     std::int64_t travail = 8'000'000;
-    std::int64_t travailIndice = 5'000'000;
+    std::int64_t travailIndice = 3'000'000;
     // The first guesses and the aim: the stored table's by default; the
     // program that writes that table works them out with its own.
     const FirstGuesses *(*premiersCoups)(int nbPions, int nbCouleurs, CodeOptions options) = firstGuessesFor;
