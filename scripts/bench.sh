@@ -4,8 +4,8 @@
 # memory scripts one after the other, then prints one markdown table, each
 # figure beside its goal. The raw output of each benchmark is kept in
 # build/bench-results/.
-#   bash scripts/bench.sh            # 6 to 9 minutes on 2 cores
-#   bash scripts/bench.sh --quick    # shorter runs (fewer rounds), about 5 minutes
+#   bash scripts/bench.sh            # 8 to 11 minutes on 2 cores
+#   bash scripts/bench.sh --quick    # shorter runs (fewer rounds), about 7 minutes
 #   bash scripts/bench.sh --table    # the table again from the last run's output
 # Timings on a loaded machine come out high: the load average is in the caption.
 set -euo pipefail
@@ -57,6 +57,9 @@ run_all() {
   gbench "$build/bench/hint_bench" >"$out/hint_bench.json" 2>/dev/null || true
   gbench "$build/bench/bench_assets" >"$out/bench_assets.json" 2>/dev/null || true
   gbench "$build/bench/server/bench_server" >"$out/bench_server.json" 2>/dev/null || true
+  step "solver: every code of 4 x 6 with repeats, 10,000 of 6 x 10 with holes and repeats (solver_bench strong)"
+  "$build/bench/solver_bench" 1 noholes repeats strong >"$out/solver_4x6.txt" 2>&1 || true
+  "$build/bench/solver_bench" 6 holes repeats strong >"$out/solver_6x10.txt" 2>&1 || true
   step "board page offscreen (window_bench)"
   QT_QPA_PLATFORM=offscreen gbench "$build/bench/window_bench" >"$out/window_bench_offscreen.json" 2>/dev/null || true
   step "board page on a display (window_bench, xcb)"
@@ -184,6 +187,15 @@ hint=$(jq -r '[.benchmarks[] | .cpu_time * ({ "ns": 1e-6, "us": 1e-3, "ms": 1, "
 hint_name=$(jq -r '.benchmarks | max_by(.cpu_time) | .name' "$out/hint_bench.json" 2>/dev/null)
 row "Hint, slowest position of the table, CPU (${hint_name#DrawHint/})" "$(num "$hint" 1) ms" "< 50 ms" \
   "$(met "$hint" "<" 50)"
+# The strong solver: its games on 4 pegs and 6 colours, and its slowest guess in the largest space.
+solver() { grep -o "$2 [0-9.]*" "$out/$1" 2>/dev/null | head -1 | awk '{ print $NF }'; }
+average=$(solver solver_4x6.txt average) worst=$(solver solver_4x6.txt worst)
+row "Solver, strong, every code of 4 pegs × 6 colours with repeats: average guesses, worst game" \
+  "$(num "$average" 4), $(num "$worst" 0)" "≤ 4.36, 5" \
+  "$( [[ -n $worst ]] && awk -v a="$average" -v w="$worst" 'BEGIN { print (a <= 4.36 && w <= 5) ? "yes" : "**no**" }' || echo "?")"
+slowest=$(solver solver_6x10.txt "slowest guess")
+row "Solver, strong, slowest guess of 10,000 games of 6 × 10 with holes and repeats, CPU" \
+  "$(num "$slowest" 1) ms" "≤ 100 ms" "$(met "$slowest" "<=" 100)"
 for width in 530 1180; do
   fetch=$(jq -r --arg w "width:$width" '[.benchmarks[] | select(.name | endswith($w))] | max_by(.real_time)
     | "\(.real_time) \(.cpu_time) \(.held_MiB)"' "$out/bench_assets.json" 2>/dev/null)
