@@ -167,8 +167,11 @@ unsigned ValeursJouees(const std::vector<Code> &codes, int nbPions)
 {
     unsigned joues = 0;
     for (const Code &c : codes) {
-        for (int p = 1; p <= nbPions; ++p)
-            joues |= 1u << c[p];
+        for (int p = 1; p <= pionsBornes(nbPions); ++p) {
+            // A value no code holds (a junk answer's) is no colour played.
+            if (c[p] >= kTrou && c[p] <= kMaxCouleurs)
+                joues |= 1u << c[p];
+        }
     }
     return joues;
 }

@@ -97,7 +97,7 @@ private:
     std::int64_t m_taille;
 };
 
-// The values some code of the list holds, as bits.
+// The values some code of the list holds, as bits; values no code can hold are left out.
 unsigned ValeursJouees(const std::vector<Code> &codes, int nbPions);
 
 } // namespace cq
