@@ -53,6 +53,7 @@ int main(int argc, char *argv[])
     case cq::LigneCommande::Action::Jouer:
         break;
     }
+    cq::retientSignauxDArret();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(cq::kApplicationTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(cq::kVersion));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <iterator>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,7 +28,22 @@ namespace
         [[maybe_unused]] const auto ecrit = ::write(g_tube[1], &octet, 1);
     }
 
+    sigset_t signauxDArret()
+    {
+        sigset_t signaux;
+        sigemptyset(&signaux);
+        for (const int signal : kSignauxDArret)
+            sigaddset(&signaux, signal);
+        return signaux;
+    }
+
 } // namespace
+
+void retientSignauxDArret()
+{
+    const sigset_t signaux = signauxDArret();
+    pthread_sigmask(SIG_BLOCK, &signaux, nullptr);
+}
 
 bool fermeSurSignalDArret(QWidget &fenetre)
 {
@@ -48,8 +64,12 @@ bool fermeSurSignalDArret(QWidget &fenetre)
     action.sa_handler = signalDArret;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    return std::all_of(std::begin(kSignauxDArret), std::end(kSignauxDArret),
+    const bool installes = std::all_of(std::begin(kSignauxDArret), std::end(kSignauxDArret),
         [&](int signal) { return ::sigaction(signal, &action, nullptr) == 0; });
+    // A signal held back meanwhile comes now, to the handler.
+    const sigset_t signaux = signauxDArret();
+    pthread_sigmask(SIG_UNBLOCK, &signaux, nullptr);
+    return installes;
 }
 
 } // namespace cq
