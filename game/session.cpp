@@ -1,6 +1,7 @@
 #include "game/session.h"
 
 #include "game/clocktext.h"
+#include "game/codespace.h"
 #include "game/combinaison.h"
 #include "game/hint.h"
 
@@ -129,6 +130,8 @@ void Session::InitPartie()
 
 void Session::DemarrePartie(bool reprise, const PlateauLu *partieStockee)
 {
+    m_decodeur = Decodeur::Joueur;
+    m_etape = EtapeOrdinateur::Aucune;
     m_modele.InitPartie();
     if (reprise && partieStockee)
         RestaurePartie(*partieStockee);
@@ -156,14 +159,16 @@ void Session::nouvellePartie()
 void Session::FinPartie()
 {
     m_modele.partieEnCours = false;
+    m_etape = EtapeOrdinateur::Aucune;
     m_minuterie.stop();
     previent([](SessionListener &l) { l.partieArretee(); });
 }
 
 void Session::abandonne()
 {
-    // A game given up counts among the player's games.
-    if (m_modele.partieEnCours)
+    // A game given up counts among the player's games; a code still being
+    // composed is no game yet.
+    if (m_modele.partieEnCours && m_etape != EtapeOrdinateur::Code)
         previent([this](SessionListener &l) { l.partieTerminee(bilan(Outcome::GivenUp)); });
     FinPartie();
 }
@@ -189,9 +194,13 @@ void Session::TimerCompteurTimer()
 
 void Session::EvalueCoup()
 {
-    if (!m_modele.partieEnCours)
+    if (!m_modele.partieEnCours || m_decodeur == Decodeur::Ordinateur)
         return;
-    const Score s = EvalueRangee(m_modele);
+    poseCles(EvalueRangee(m_modele));
+}
+
+void Session::poseCles(Score s)
+{
     const int tour = m_modele.tour;
     for (int i = 1; i <= s.noirs + s.blancs; ++i) {
         const int d = CodeCle(i, s);
@@ -216,14 +225,18 @@ void Session::termineParLesRangees(Suite issue)
     FinPartie();
 }
 
+HintQuery Session::question() const
+{
+    // Unknown options: the widest, which hold the code whatever it was drawn with.
+    return HintQuery { m_modele.nbPions, m_modele.nbCouleurs,
+        m_optionsPartie.value_or(CodeOptions { false, false }), ValidatedAnswers(m_modele) };
+}
+
 bool Session::Indice(RandomSource &hasard)
 {
-    if (!m_modele.partieEnCours || m_modele.PartieTerminee)
+    if (!m_modele.partieEnCours || m_modele.PartieTerminee || m_decodeur == Decodeur::Ordinateur)
         return false;
-    // Unknown options: the widest, which hold the code whatever it was drawn with.
-    const HintQuery q { m_modele.nbPions, m_modele.nbCouleurs,
-        m_optionsPartie.value_or(CodeOptions { false, false }), ValidatedAnswers(m_modele) };
-    const auto code = DrawHint(q, hasard);
+    const auto code = DrawHint(question(), hasard);
     if (!code)
         return false;
     m_partieAssistee = true;
@@ -243,7 +256,97 @@ FinishedGame Session::bilan(Outcome outcome) const
     // The time the clock shows at its last tick, as the end message says.
     g.seconds = SecondesHorloge(m_modele.DateDiff);
     g.assisted = m_partieAssistee;
+    g.decodeur = m_decodeur;
     return g;
+}
+
+void Session::prendReglagesOrdinateur(Strength force, bool clesDuJoueur)
+{
+    m_force = force;
+    m_clesDuJoueur = clesDuJoueur;
+}
+
+void Session::DemarrePartieOrdinateur()
+{
+    m_minuterie.stop();
+    m_modele.InitPartie();
+    m_decodeur = Decodeur::Ordinateur;
+    m_etape = EtapeOrdinateur::Code;
+    m_optionsPartie = CodeOptions { m_modele.sansTrous, m_modele.sansDoublons };
+    m_partieAssistee = false;
+    m_modele.tour = 0;
+    m_modele.PartieTerminee = false;
+    m_modele.partieEnCours = true;
+    m_modele.DateDebut = enJours(m_horloge());
+    m_modele.DateDiff = 0;
+}
+
+bool Session::poseCode(int position, int code)
+{
+    if (m_etape != EtapeOrdinateur::Code || position < 1 || position > std::min(m_modele.nbPions, kMaxPions)
+        || code < 0 || code > m_modele.nbCouleurs)
+        return false;
+    m_modele.combinaison[std::size_t(position)] = code;
+    previent([&](SessionListener &l) { l.codePose(position, code); });
+    return true;
+}
+
+bool Session::codeComplet() const
+{
+    return m_etape == EtapeOrdinateur::Code
+        && EspaceCodes(m_modele.nbPions, m_modele.nbCouleurs, *m_optionsPartie).permet(m_modele.combinaison);
+}
+
+bool Session::valideCode()
+{
+    if (!codeComplet())
+        return false;
+    m_etape = EtapeOrdinateur::Coup;
+    m_modele.tour = 1;
+    m_modele.DateDebut = enJours(m_horloge());
+    m_modele.DateDiff = 0;
+    m_minuterie.start();
+    return true;
+}
+
+bool Session::OrdinateurJoue()
+{
+    if (m_etape != EtapeOrdinateur::Coup || !m_modele.partieEnCours)
+        return false;
+    // The solver sees the answers alone, never the code composed.
+    const auto essai = NextGuess(question(), m_force, m_hasard);
+    if (!essai)
+        return false;
+    for (int col = 1; col <= m_modele.nbPions; ++col)
+        poseCoup(col, (*essai)[std::size_t(col)]);
+    if (m_clesDuJoueur) {
+        m_etape = EtapeOrdinateur::Cles;
+        return true;
+    }
+    poseCles(EvalueRangee(m_modele));
+    return true;
+}
+
+bool Session::reponsePossible(Score s) const
+{
+    const int n = m_modele.nbPions;
+    if (s.noirs < 0 || s.blancs < 0 || s.noirs + s.blancs > n)
+        return false;
+    HintQuery q = question();
+    q.answers.push_back(Answer { m_modele.coup, s });
+    return CountConsistentCodes(q) > 0;
+}
+
+bool Session::RepondCles(Score s)
+{
+    if (m_etape != EtapeOrdinateur::Cles || !reponsePossible(s))
+        return false;
+    Rangee &r = m_modele.partie[std::size_t(m_modele.tour)];
+    for (int col = 1; col <= m_modele.nbPions; ++col)
+        r[std::size_t(col)] = m_modele.coup[std::size_t(col)];
+    m_etape = EtapeOrdinateur::Coup;
+    poseCles(s);
+    return true;
 }
 
 } // namespace cq

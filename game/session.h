@@ -4,6 +4,7 @@
 #include "game/finishedgame.h"
 #include "game/gamemodel.h"
 #include "game/scoring.h"
+#include "game/solver.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -25,6 +26,10 @@ struct PlateauLu {
 // The four switches of the options panel, in its order.
 enum class Option { SansTrous = 1, SansDoublons, SansSon, PionsLuxe };
 
+// Where the computer's game stands: the player composes the code, the
+// computer plays its row, or the player gives that row's key pegs.
+enum class EtapeOrdinateur { Aucune, Code, Coup, Cles };
+
 // What a session tells those who show it, in the middle of its step and in
 // the order the player sees it. A listener may let events run (and the
 // player's clock with them) while it shows a step.
@@ -32,7 +37,7 @@ class SessionListener
 {
 public:
     virtual ~SessionListener() = default;
-    // A peg of the new code lands on its cell, behind the shield.
+    // A peg of the new code lands on its cell: drawn, or composed by the player.
     virtual void codePose(int /*position*/, int /*code*/) { }
     // A cell of the current row now holds this code (0: emptied).
     virtual void coupPose(int /*colonne*/, int /*code*/) { }
@@ -86,6 +91,33 @@ public:
     // What the game's extra settings remember of a stored game.
     void prendExtras(bool assistee, const std::optional<CodeOptions> &options);
 
+    // --- the computer breaking the player's code
+    // How hard it thinks, and whether the player gives the key pegs of its rows.
+    void prendReglagesOrdinateur(Strength force, bool clesDuJoueur);
+    Strength force() const { return m_force; }
+    bool clesDuJoueur() const { return m_clesDuJoueur; }
+    Decodeur decodeur() const { return m_decodeur; }
+    EtapeOrdinateur etapeOrdinateur() const { return m_etape; }
+    // A game of the computer's: the board is emptied and the player composes
+    // the code; the clock waits for it.
+    void DemarrePartieOrdinateur();
+    // A peg of the code being composed (0: emptied); false when it has no place.
+    bool poseCode(int position, int code);
+    // The code composed follows the options (holes, repeats).
+    bool codeComplet() const;
+    // Takes the code composed: row 1 opens, the clock starts. False when the
+    // code breaks the options.
+    bool valideCode();
+    // The computer puts its next guess on the current row; with the game's key
+    // pegs the row is scored at once. False when it has no row to play.
+    bool OrdinateurJoue();
+    // The player's key pegs for the computer's row. False, and nothing changes,
+    // when no code gives them together with the earlier rows' answers.
+    bool RepondCles(Score s);
+    // Whether some code gives this answer to the current row together with the
+    // earlier ones.
+    bool reponsePossible(Score s) const;
+
     // --- what the settings file keeps
     // The language and the window's place are the window's; the rest is the session's.
     void prendReglages(int indexJeu, int nbPions, int nbCouleurs, bool sansTrous, bool sansDoublons,
@@ -111,7 +143,8 @@ public:
     void choisitCouleur(int couleur);
     // A cell of the current row takes a colour (0: emptied).
     void poseCoup(int colonne, int code);
-    // Scores the current row: the next row, or the end of the game.
+    // Scores the current row: the next row, or the end of the game. The
+    // computer's rows are scored by the computer's game alone.
     void EvalueCoup();
     // The clock's tick.
     void TimerCompteurTimer();
@@ -132,10 +165,17 @@ private:
     }
     void nouvellePartie();
     void termineParLesRangees(Suite issue);
+    // The key pegs of the current row, once its cells are on the record.
+    void poseCles(Score s);
+    HintQuery question() const;
 
     GameModel m_modele;
     std::optional<CodeOptions> m_optionsPartie;
     bool m_partieAssistee = false;
+    Decodeur m_decodeur = Decodeur::Joueur;
+    EtapeOrdinateur m_etape = EtapeOrdinateur::Aucune;
+    Strength m_force = Strength::Medium;
+    bool m_clesDuJoueur = false;
     std::function<QDateTime()> m_horloge;
     RandomSource &m_hasard;
     QTimer m_minuterie;

@@ -1,6 +1,7 @@
 // A game's whole life with no window: the session, its clock and what it
 // tells its listeners.
 #include "game/clocktext.h"
+#include "game/codespace.h"
 #include "game/hint.h"
 #include "game/randomsource.h"
 #include "game/session.h"
@@ -237,6 +238,234 @@ namespace
         // None once the game is over.
         session.abandonne();
         EXPECT_FALSE(session.Indice(indices));
+    }
+
+    // The computer breaking the player's code: the player composes it, the
+    // computer plays its rows from the answers alone.
+    class OrdinateurTest : public SessionTest
+    {
+    protected:
+        void commenceOrdinateur(int indexJeu, CodeOptions options, Strength force, bool clesDuJoueur)
+        {
+            const Categorie c = *categorieDe(indexJeu);
+            session.prendReglages(indexJeu, c.nbPions, c.nbCouleurs, options.sansTrous, options.sansDoublons,
+                true, false, false, 0);
+            session.prendCategorieChoisie();
+            session.prendReglagesOrdinateur(force, clesDuJoueur);
+            session.DemarrePartieOrdinateur();
+        }
+        bool compose(const std::vector<int> &code)
+        {
+            for (std::size_t i = 0; i < code.size(); ++i)
+                EXPECT_TRUE(session.poseCode(int(i) + 1, code[i]));
+            return session.valideCode();
+        }
+    };
+
+    TEST_F(OrdinateurTest, theComputerBreaksTheCodeComposedWithTheGamesKeyPegs)
+    {
+        struct Cas {
+            int indexJeu;
+            CodeOptions options;
+            Strength force;
+            std::vector<int> code;
+        };
+        const Cas cas[] = {
+            { 1, { true, true }, Strength::Low, { 6, 5, 4, 3 } },
+            { 1, { true, true }, Strength::Medium, { 2, 4, 6, 1 } },
+            { 1, { true, true }, Strength::Strong, { 3, 1, 2, 5 } },
+            { 2, { false, false }, Strength::Medium, { 0, 0, 7, 7 } },
+            { 3, { true, false }, Strength::Strong, { 1, 1, 1, 2, 2 } },
+            { 6, { false, true }, Strength::Medium, { 10, 0, 3, 9, 1, 4 } },
+        };
+        for (const Cas &c : cas) {
+            SCOPED_TRACE(::testing::Message() << "category " << c.indexJeu << " strength " << int(c.force));
+            journal.lignes.clear();
+            journal.bilans.clear();
+            commenceOrdinateur(c.indexJeu, c.options, c.force, false);
+            EXPECT_EQ(session.etapeOrdinateur(), EtapeOrdinateur::Code);
+            EXPECT_FALSE(session.compteurActif()); // the clock waits for the code
+            ASSERT_TRUE(compose(c.code));
+            EXPECT_TRUE(session.compteurActif());
+            Code secret {};
+            for (std::size_t i = 0; i < c.code.size(); ++i)
+                secret[i + 1] = c.code[i];
+            EXPECT_EQ(session.modele().combinaison, secret);
+
+            int rangees = 0;
+            while (session.OrdinateurJoue()) {
+                ++rangees;
+                avance(2);
+                session.TimerCompteurTimer();
+            }
+            const GameModel &m = session.modele();
+            EXPECT_FALSE(m.partieEnCours);
+            ASSERT_EQ(journal.bilans.size(), 1u);
+            const FinishedGame &b = journal.bilans.front();
+            EXPECT_EQ(b.outcome, Outcome::Won);
+            EXPECT_EQ(b.decodeur, Decodeur::Ordinateur);
+            EXPECT_EQ(b.tries, rangees);
+            EXPECT_EQ(b.seconds, 2 * (rangees - 1));
+            EXPECT_EQ(b.options, c.options);
+            EXPECT_LE(rangees, m.nbRangees);
+            // Every row carries the key pegs the game gives it against the code.
+            for (int r = 1; r <= rangees; ++r) {
+                Rangee attendue = m.partie[std::size_t(r)];
+                Code essai {};
+                for (int col = 1; col <= m.nbPions; ++col)
+                    essai[std::size_t(col)] = attendue[std::size_t(col)];
+                EnregistreCles(attendue, m.nbPions, CompteNoirsBlancs(secret, essai, m.nbPions));
+                EXPECT_EQ(m.partie[std::size_t(r)], attendue) << "row " << r;
+            }
+            EXPECT_EQ(std::count_if(journal.lignes.begin(), journal.lignes.end(),
+                          [](const std::string &l) { return l.starts_with("row "); }),
+                rangees - 1);
+        }
+    }
+
+    TEST_F(OrdinateurTest, theCodeComposedFollowsTheOptions)
+    {
+        struct Cas {
+            const char *nom;
+            CodeOptions options;
+            std::vector<int> code;
+            bool accepte;
+        };
+        const Cas cas[] = {
+            { "a full code of different colours", { true, true }, { 1, 2, 3, 4 }, true },
+            { "a hole with no holes allowed", { true, true }, { 1, 0, 3, 4 }, false },
+            { "a repeat with no repeats allowed", { true, true }, { 1, 2, 2, 4 }, false },
+            { "a hole when holes are allowed", { false, true }, { 1, 0, 3, 4 }, true },
+            // A hole is a value as a colour is, as in the codes the game draws.
+            { "two holes, no repeats", { false, true }, { 0, 0, 3, 4 }, false },
+            { "a repeat when repeats are allowed", { true, false }, { 5, 5, 5, 5 }, true },
+            { "an empty code", { false, false }, { 0, 0, 0, 0 }, true },
+            { "a code left half made", { true, true }, { 1, 2 }, false },
+        };
+        for (const Cas &c : cas) {
+            SCOPED_TRACE(c.nom);
+            commenceOrdinateur(1, c.options, Strength::Medium, false);
+            EXPECT_EQ(compose(c.code), c.accepte);
+            EXPECT_EQ(session.etapeOrdinateur(), c.accepte ? EtapeOrdinateur::Coup : EtapeOrdinateur::Code);
+            EXPECT_EQ(session.modele().tour, c.accepte ? 1 : 0);
+        }
+        // No peg outside the code row or the category's colours.
+        commenceOrdinateur(1, { true, true }, Strength::Medium, false);
+        EXPECT_FALSE(session.poseCode(0, 1));
+        EXPECT_FALSE(session.poseCode(5, 1));
+        EXPECT_FALSE(session.poseCode(1, 7));
+        EXPECT_FALSE(session.poseCode(1, -1));
+        // Nor once the code is taken.
+        ASSERT_TRUE(compose({ 1, 2, 3, 4 }));
+        EXPECT_FALSE(session.poseCode(1, 5));
+        EXPECT_EQ(session.modele().combinaison[1], 1);
+    }
+
+    TEST_F(OrdinateurTest, thePlayersKeyPegsAreTakenOnlyWhenSomeCodeGivesThem)
+    {
+        commenceOrdinateur(1, { true, true }, Strength::Medium, true);
+        ASSERT_TRUE(compose({ 5, 6, 1, 2 }));
+        journal.lignes.clear();
+        ASSERT_TRUE(session.OrdinateurJoue());
+        ASSERT_NE(session.modele().coup, session.modele().combinaison);
+        // The row waits for the player's answer.
+        EXPECT_EQ(session.etapeOrdinateur(), EtapeOrdinateur::Cles);
+        EXPECT_FALSE(session.OrdinateurJoue());
+        const Code premier = session.modele().coup;
+        EXPECT_EQ(journal.lignes.size(), 4u);
+        EXPECT_EQ(session.modele().partie[1], Rangee {});
+        const Score vraie = CompteNoirsBlancs(session.modele().combinaison, premier, 4);
+
+        struct Cas {
+            const char *nom;
+            Score reponse;
+        };
+        const Cas impossibles[] = {
+            { "three blacks and a white", { 3, 1 } },
+            { "more pegs than the row", { 3, 2 } },
+            { "negative", { -1, 0 } },
+        };
+        for (const Cas &c : impossibles) {
+            SCOPED_TRACE(c.nom);
+            journal.lignes.clear();
+            EXPECT_FALSE(session.reponsePossible(c.reponse));
+            EXPECT_FALSE(session.RepondCles(c.reponse));
+            EXPECT_TRUE(journal.lignes.empty());
+            EXPECT_EQ(session.modele().tour, 1);
+            EXPECT_EQ(session.modele().partie[1], Rangee {});
+            EXPECT_EQ(session.etapeOrdinateur(), EtapeOrdinateur::Cles);
+        }
+        ASSERT_TRUE(session.RepondCles(vraie));
+        EXPECT_EQ(session.modele().tour, 2);
+        EXPECT_EQ(session.etapeOrdinateur(), EtapeOrdinateur::Coup);
+        for (int col = 1; col <= 4; ++col)
+            EXPECT_EQ(session.modele().partie[1][std::size_t(col)], premier[std::size_t(col)]);
+
+        // The second row: an answer that no code gives together with the first.
+        ASSERT_TRUE(session.OrdinateurJoue());
+        const Code second = session.modele().coup;
+        const Score deuxieme = CompteNoirsBlancs(session.modele().combinaison, second, 4);
+        int refusees = 0;
+        for (int noirs = 0; noirs <= 4; ++noirs)
+            for (int blancs = 0; noirs + blancs <= 4; ++blancs) {
+                const Score s { noirs, blancs };
+                // Checked against every code of the space by hand.
+                bool possible = false;
+                ForEachConsistentCode(
+                    HintQuery { 4, 6, { true, true }, { { premier, vraie } } }, [&](const Code &code) {
+                        possible = possible || CompteNoirsBlancs(code, second, 4) == s;
+                        return !possible;
+                    });
+                EXPECT_EQ(session.reponsePossible(s), possible) << noirs << " " << blancs;
+                refusees += !possible;
+            }
+        EXPECT_GT(refusees, 1);
+        EXPECT_TRUE(session.RepondCles(deuxieme));
+
+        // Four blacks end it: the computer won.
+        journal.bilans.clear();
+        while (session.etapeOrdinateur() != EtapeOrdinateur::Aucune) {
+            ASSERT_TRUE(session.OrdinateurJoue());
+            ASSERT_TRUE(session.RepondCles(
+                CompteNoirsBlancs(session.modele().combinaison, session.modele().coup, 4)));
+        }
+        ASSERT_EQ(journal.bilans.size(), 1u);
+        EXPECT_EQ(journal.bilans.front().outcome, Outcome::Won);
+        EXPECT_EQ(journal.bilans.front().decodeur, Decodeur::Ordinateur);
+    }
+
+    TEST_F(OrdinateurTest, thePlayersOwnWaysOfPlayingHaveNoHoldOnTheComputersGame)
+    {
+        commenceOrdinateur(1, { true, true }, Strength::Medium, false);
+        // Giving up a code still being composed is no game.
+        session.abandonne();
+        EXPECT_TRUE(journal.bilans.empty());
+        EXPECT_FALSE(session.modele().partieEnCours);
+
+        commenceOrdinateur(1, { true, true }, Strength::Medium, true);
+        ASSERT_TRUE(compose({ 1, 2, 3, 4 }));
+        ASSERT_TRUE(session.OrdinateurJoue());
+        journal.lignes.clear();
+        // The validate button and the hint belong to the player's game.
+        session.EvalueCoup();
+        Tirage indices;
+        EXPECT_FALSE(session.Indice(indices));
+        EXPECT_TRUE(journal.lignes.empty());
+        EXPECT_EQ(session.modele().tour, 1);
+        // Given up after a row, it is the computer's game given up.
+        session.abandonne();
+        ASSERT_EQ(journal.bilans.size(), 1u);
+        EXPECT_EQ(journal.bilans.front().outcome, Outcome::GivenUp);
+        EXPECT_EQ(journal.bilans.front().decodeur, Decodeur::Ordinateur);
+        EXPECT_EQ(journal.bilans.front().tries, 0);
+
+        // The player's next game is the player's again.
+        journal.bilans.clear();
+        commence({ 0, 1, 2, 3 });
+        EXPECT_EQ(session.decodeur(), Decodeur::Joueur);
+        joue({ 1, 2, 3, 4 });
+        ASSERT_EQ(journal.bilans.size(), 1u);
+        EXPECT_EQ(journal.bilans.front().decodeur, Decodeur::Joueur);
     }
 
 } // namespace
