@@ -12,15 +12,33 @@
 namespace cq
 {
 
+namespace
+{
+    struct NomForce {
+        Strength force;
+        std::string_view nom;
+    };
+    constexpr NomForce kNomsForces[] = {
+        { Strength::Low, "low" },
+        { Strength::Medium, "medium" },
+        { Strength::Strong, "strong" },
+    };
+} // namespace
+
 std::optional<Strength> strengthFromName(std::string_view name)
 {
-    if (name == "low")
-        return Strength::Low;
-    if (name == "medium")
-        return Strength::Medium;
-    if (name == "strong")
-        return Strength::Strong;
+    for (const NomForce &n : kNomsForces)
+        if (n.nom == name)
+            return n.force;
     return std::nullopt;
+}
+
+std::string_view strengthName(Strength s)
+{
+    for (const NomForce &n : kNomsForces)
+        if (n.force == s)
+            return n.nom;
+    return {};
 }
 
 namespace

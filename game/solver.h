@@ -17,7 +17,9 @@ enum class Strength {
     Strong, // any code the options allow, looking two guesses ahead
 };
 
+// "low", "medium", "strong": the command line's and the extra settings' words.
 std::optional<Strength> strengthFromName(std::string_view name);
+std::string_view strengthName(Strength s);
 
 // How much of the game the solver looks at. Up to enumereJusqua codes still
 // possible are all listed; beyond, a uniform sample of echantillon of them.

@@ -17,6 +17,8 @@ namespace
     const QString kAssistee = QStringLiteral("StoredGame/Assisted");
     const QString kSansTrous = QStringLiteral("StoredGame/SansTrous");
     const QString kSansDoublons = QStringLiteral("StoredGame/SansDoublons");
+    const QString kForce = QStringLiteral("ComputerGame/Strength");
+    const QString kClesDuJoueur = QStringLiteral("ComputerGame/PlayerGivesKeys");
     const QString kVersionVerifiee = QStringLiteral("Update/NewestVerified");
 
     // Never the game's own file, whatever path is handed in.
@@ -55,6 +57,24 @@ void ExtraSettings::setPegMarks(bool on)
 {
     if (m_settings)
         m_settings->setValue(kMarques, on);
+}
+
+ComputerGameSettings ExtraSettings::computerGame() const
+{
+    ComputerGameSettings c;
+    if (!m_settings)
+        return c;
+    c.strength = strengthFromName(m_settings->value(kForce).toString().toStdString()).value_or(c.strength);
+    c.playerGivesKeys = booleen(kClesDuJoueur).value_or(c.playerGivesKeys);
+    return c;
+}
+
+void ExtraSettings::setComputerGame(const ComputerGameSettings &c)
+{
+    if (!m_settings)
+        return;
+    m_settings->setValue(kForce, QString::fromUtf8(strengthName(c.strength)));
+    m_settings->setValue(kClesDuJoueur, c.playerGivesKeys);
 }
 
 StoredGameExtras ExtraSettings::storedGame(const QString &code) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/codeoptions.h"
+#include "game/solver.h"
 
 #include <QSettings>
 #include <QString>
@@ -18,6 +19,14 @@ struct StoredGameExtras {
     bool operator==(const StoredGameExtras &) const = default;
 };
 
+// The computer's games: how hard it thinks, and whether the player gives the
+// key pegs of its rows.
+struct ComputerGameSettings {
+    Strength strength = Strength::Medium;
+    bool playerGivesKeys = false;
+    bool operator==(const ComputerGameSettings &) const = default;
+};
+
 // The state of the game's additions, in a file of their own beside the settings
 // file, whose sections and keys stay exactly as they always were. The stored
 // game's extras are tied to its code, so a game stored by a program that knows
@@ -30,6 +39,9 @@ public:
 
     bool pegMarks() const;
     void setPegMarks(bool on);
+
+    ComputerGameSettings computerGame() const;
+    void setComputerGame(const ComputerGameSettings &c);
 
     // Defaults unless written for the game whose code is these letters ("Combinaison").
     StoredGameExtras storedGame(const QString &code) const;

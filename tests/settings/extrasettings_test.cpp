@@ -34,6 +34,7 @@ TEST_F(ExtraSettingsTest, WithoutAFileMarksAreOffAndTheStoredGameHasNoExtras)
     EXPECT_FALSE(s.pegMarks());
     EXPECT_EQ(s.storedGame(QStringLiteral("qxmb")), cq::StoredGameExtras {});
     EXPECT_EQ(s.newestVerifiedUpdate(), QString());
+    EXPECT_EQ(s.computerGame(), (cq::ComputerGameSettings { cq::Strength::Medium, false }));
     EXPECT_FALSE(QFile::exists(extras()));
 }
 
@@ -43,13 +44,14 @@ TEST_F(ExtraSettingsTest, EveryValueReadsBackAfterARestart)
         bool marques;
         cq::StoredGameExtras partie;
         const char *versionVerifiee;
+        cq::ComputerGameSettings ordinateur;
     };
     const Cas cas[] = {
-        { true, { true, cq::CodeOptions { true, true } }, "1.2" },
-        { false, { false, cq::CodeOptions { false, false } }, "1.10.3" },
-        { true, { true, cq::CodeOptions { false, true } }, "" },
-        { false, { true, cq::CodeOptions { true, false } }, "2" },
-        { true, { false, std::nullopt }, "1.3" },
+        { true, { true, cq::CodeOptions { true, true } }, "1.2", { cq::Strength::Low, true } },
+        { false, { false, cq::CodeOptions { false, false } }, "1.10.3", { cq::Strength::Strong, false } },
+        { true, { true, cq::CodeOptions { false, true } }, "", { cq::Strength::Medium, true } },
+        { false, { true, cq::CodeOptions { true, false } }, "2", { cq::Strength::Strong, true } },
+        { true, { false, std::nullopt }, "1.3", { cq::Strength::Low, false } },
     };
     for (const Cas &c : cas) {
         {
@@ -57,12 +59,14 @@ TEST_F(ExtraSettingsTest, EveryValueReadsBackAfterARestart)
             s.setPegMarks(c.marques);
             s.setNewestVerifiedUpdate(QLatin1String(c.versionVerifiee));
             s.setStoredGame(QStringLiteral("zkwtrj"), c.partie);
+            s.setComputerGame(c.ordinateur);
             ASSERT_TRUE(s.sync());
         }
         const cq::ExtraSettings s(extras());
         EXPECT_EQ(s.pegMarks(), c.marques);
         EXPECT_EQ(s.storedGame(QStringLiteral("zkwtrj")), c.partie);
         EXPECT_EQ(s.newestVerifiedUpdate(), QLatin1String(c.versionVerifiee));
+        EXPECT_EQ(s.computerGame(), c.ordinateur);
     }
 }
 
@@ -83,9 +87,11 @@ TEST_F(ExtraSettingsTest, TheStoredGamesExtrasHoldOnlyForTheGameTheyWereWrittenF
 TEST_F(ExtraSettingsTest, UnreadableValuesTakeTheirDefaults)
 {
     ecrit(extras(),
-        "[Display]\nPegMarks=perhaps\n[StoredGame]\nCode=qxmb\nAssisted=2\nSansTrous=true\nSansDoublons=\n");
+        "[Display]\nPegMarks=perhaps\n[StoredGame]\nCode=qxmb\nAssisted=2\nSansTrous=true\nSansDoublons=\n"
+        "[ComputerGame]\nStrength=Strong\nPlayerGivesKeys=yes\n");
     const cq::ExtraSettings s(extras());
     EXPECT_FALSE(s.pegMarks());
+    EXPECT_EQ(s.computerGame(), cq::ComputerGameSettings {});
     EXPECT_EQ(s.storedGame(QStringLiteral("qxmb")), cq::StoredGameExtras {});
 }
 
@@ -106,6 +112,7 @@ TEST_F(ExtraSettingsTest, TheGamesSettingsFileStaysByteForByteAsItWas)
             cq::ExtraSettings parErreur(chemin(nom));
             parErreur.setPegMarks(true);
             parErreur.setStoredGame(QStringLiteral("qxmb"), { true, cq::CodeOptions {} });
+            parErreur.setComputerGame({ cq::Strength::Strong, true });
             EXPECT_FALSE(parErreur.sync());
             EXPECT_FALSE(parErreur.pegMarks());
         }
