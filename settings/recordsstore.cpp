@@ -17,11 +17,12 @@ namespace cq
 namespace
 {
 
-    enum class Etat { Notre, Vide, Etranger, Endommage, Illisible };
+    enum class Etat { Notre, Ancien, Vide, Etranger, Endommage, Illisible };
 
     // Written into SQLite's header, so a file is known as ours before any table is read.
     constexpr int kApplicationId = 0x43515252;
-    constexpr int kVersionSchema = 1;
+    // Version 1 had no decodeur column: its games are all the player's.
+    constexpr int kVersionSchema = 2;
 
     const char *const kSchema = "CREATE TABLE games ("
                                 " id INTEGER PRIMARY KEY,"
@@ -31,7 +32,11 @@ namespace
                                 " outcome INTEGER NOT NULL CHECK (outcome IN (0, 1, 2)),"
                                 " tries INTEGER NOT NULL CHECK (tries BETWEEN 0 AND 15),"
                                 " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
-                                " assisted INTEGER NOT NULL CHECK (assisted IN (0, 1)))";
+                                " assisted INTEGER NOT NULL CHECK (assisted IN (0, 1)),"
+                                " decodeur INTEGER NOT NULL DEFAULT 0 CHECK (decodeur IN (0, 1)))";
+    // What a version 1 file is given on opening.
+    const char *const kColonneDecodeur
+        = "ALTER TABLE games ADD COLUMN decodeur INTEGER NOT NULL DEFAULT 0 CHECK (decodeur IN (0, 1))";
 
     // Files already written hold these checks: a change to the categories
     // needs a new schema version, not just another number here.
@@ -43,7 +48,7 @@ namespace
     const char *const kLigneValide
         = "indexJeu BETWEEN 1 AND 6 AND sansTrous IN (0, 1) AND sansDoublons IN (0, 1)"
           " AND outcome IN (0, 1, 2) AND tries BETWEEN 0 AND 15 AND seconds >= 0"
-          " AND assisted IN (0, 1)";
+          " AND assisted IN (0, 1) AND decodeur IN (0, 1)";
 
     // SQLITE_CORRUPT and SQLITE_NOTADB; anything else (a lock, a full disk) is no fault of the file.
     bool endommage(const QSqlError &e)
@@ -80,6 +85,8 @@ namespace
             return Etat::Illisible;
         if (*id == kApplicationId && *version == kVersionSchema)
             return Etat::Notre;
+        if (*id == kApplicationId && *version == 1)
+            return Etat::Ancien;
         return *id == 0 && *version == 0 && *tables == 0 ? Etat::Vide : Etat::Etranger;
     }
 
@@ -97,6 +104,19 @@ namespace
         return false;
     }
 
+    bool metAJour(QSqlDatabase &db)
+    {
+        if (!db.transaction())
+            return false;
+        QSqlQuery q(db);
+        const bool ok = q.exec(QLatin1String(kColonneDecodeur))
+            && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kVersionSchema));
+        if (ok)
+            return db.commit();
+        db.rollback();
+        return false;
+    }
+
     Etat connecte(const QString &connexion, const QString &path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connexion);
@@ -107,6 +127,8 @@ namespace
         const Etat e = examine(db);
         if (e == Etat::Vide)
             return creeSchema(db) ? Etat::Notre : Etat::Illisible;
+        if (e == Etat::Ancien)
+            return metAJour(db) ? Etat::Notre : Etat::Illisible;
         return e;
     }
 
@@ -182,9 +204,9 @@ QSqlError RecordsStore::insere(const FinishedGame &g)
         return db.lastError();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO games (indexJeu, sansTrous, sansDoublons, outcome, tries, seconds, "
-                             "assisted) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+                             "assisted, decodeur) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int v : { g.indexJeu, int(g.options.sansTrous), int(g.options.sansDoublons), int(g.outcome), g.tries,
-             g.seconds, int(g.assisted) })
+             g.seconds, int(g.assisted), int(g.decodeur) })
         q.addBindValue(v);
     if (!q.exec()) {
         const QSqlError e = q.lastError();
@@ -197,10 +219,10 @@ QSqlError RecordsStore::insere(const FinishedGame &g)
 QSqlError RecordsStore::lit(std::vector<FilingRecords> &out)
 {
     QSqlQuery q(QSqlDatabase::database(m_connexion, false));
-    const QString cle = QStringLiteral("indexJeu, sansTrous, sansDoublons, assisted");
+    const QString cle = QStringLiteral("indexJeu, sansTrous, sansDoublons, assisted, decodeur");
     auto filing = [&] {
-        return Filing { q.value(0).toInt(), { q.value(1).toBool(), q.value(2).toBool() },
-            q.value(3).toBool() };
+        return Filing { q.value(0).toInt(), { q.value(1).toBool(), q.value(2).toBool() }, q.value(3).toBool(),
+            Decodeur(q.value(4).toInt()) };
     };
     auto optionnel
         = [&](int i) { return q.isNull(i) ? std::nullopt : std::optional<int>(q.value(i).toInt()); };
@@ -208,13 +230,14 @@ QSqlError RecordsStore::lit(std::vector<FilingRecords> &out)
     if (!q.exec(QStringLiteral(
             "SELECT %1, COUNT(*), SUM(outcome = 0), MIN(CASE WHEN outcome = 0 THEN seconds END), "
             "MIN(CASE WHEN outcome = 0 THEN tries END), AVG(CASE WHEN outcome = 0 THEN tries END) "
-            "FROM games WHERE %2 GROUP BY %1 ORDER BY indexJeu, sansTrous DESC, sansDoublons DESC, assisted")
+            "FROM games WHERE %2 GROUP BY %1 ORDER BY decodeur, indexJeu, sansTrous DESC, sansDoublons DESC, "
+            "assisted")
                     .arg(cle, QLatin1String(kLigneValide))))
         return q.lastError();
     while (q.next()) {
-        FilingRecords r { filing(), q.value(4).toInt(), q.value(5).toInt(), optionnel(6), optionnel(7), {} };
-        if (!q.isNull(8))
-            r.averageTries = q.value(8).toDouble();
+        FilingRecords r { filing(), q.value(5).toInt(), q.value(6).toInt(), optionnel(7), optionnel(8), {} };
+        if (!q.isNull(9))
+            r.averageTries = q.value(9).toDouble();
         out.push_back(r);
     }
     if (!q.exec(QStringLiteral(
@@ -225,7 +248,7 @@ QSqlError RecordsStore::lit(std::vector<FilingRecords> &out)
         const Filing f = filing();
         for (FilingRecords &r : out) {
             if (r.filing == f)
-                r.winsByTries.at(q.value(4).toInt()) = q.value(5).toInt();
+                r.winsByTries.at(q.value(5).toInt()) = q.value(6).toInt();
         }
     }
     return {};

@@ -13,11 +13,13 @@
 namespace cq
 {
 
-// Games are filed by category and code options; assisted games apart.
+// Games are filed by category and code options; assisted games apart, and the
+// computer's games (the player composing the code) apart from the player's.
 struct Filing {
     int indexJeu = kIndexJeuParDefaut;
     CodeOptions options;
     bool assisted = false;
+    Decodeur decodeur = Decodeur::Joueur;
     bool operator==(const Filing &) const = default;
 };
 
@@ -50,7 +52,8 @@ public:
 
     // False when the game is none a board can end with, or the file cannot be written.
     bool record(const FinishedGame &g);
-    // Every filing holding a game, by category, then options, unassisted first.
+    // Every filing holding a game: the player's, then the computer's; each by
+    // category, then options, unassisted first.
     std::vector<FilingRecords> records();
 
 private:

@@ -68,6 +68,10 @@ TEST_F(RecordsStoreTest, FilesEveryFinishedGameByCategoryOptionsAndAssistance)
         { 6, { false, true }, Outcome::Lost, 15, 900, false },
         { 6, { false, true }, Outcome::GivenUp, 4, 100, false },
         { 4, kDefaut, Outcome::Won, 12, 777, false },
+        // The computer's games, the player composing the code: never among the player's figures.
+        { 1, kDefaut, Outcome::Won, 2, 20, false, cq::Decodeur::Ordinateur },
+        { 1, kDefaut, Outcome::Lost, 10, 50, false, cq::Decodeur::Ordinateur },
+        { 1, kDefaut, Outcome::Won, 4, 40, false, cq::Decodeur::Ordinateur },
     };
     {
         cq::RecordsStore store(chemin());
@@ -82,6 +86,7 @@ TEST_F(RecordsStoreTest, FilesEveryFinishedGameByCategoryOptionsAndAssistance)
         attendu({ 1, kTout, false }, 1, 1, 400, 7, 7.0, { { 7, 1 } }),
         attendu({ 4, kDefaut, false }, 1, 1, 777, 12, 12.0, { { 12, 1 } }),
         attendu({ 6, { false, true }, false }, 2, 0),
+        attendu({ 1, kDefaut, false, cq::Decodeur::Ordinateur }, 3, 2, 20, 2, 3.0, { { 2, 1 }, { 4, 1 } }),
     };
     const std::vector<cq::FilingRecords> lus = store.records();
     ASSERT_EQ(lus.size(), attendus.size());
@@ -161,6 +166,48 @@ TEST_F(RecordsStoreTest, RowsNoGameCanEndWithAreLeftOut)
         std::vector<cq::FilingRecords> { attendu({ 2, kDefaut, false }, 1, 1, 90, 4, 4.0, { { 4, 1 } }) });
 }
 
+// A file the game wrote before the computer played: its games are the
+// player's, and it takes the computer's from then on, set aside for nothing.
+TEST_F(RecordsStoreTest, AFileOfTheFirstSchemaIsKeptAndTakesTheComputersGames)
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("data")));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+        db.setDatabaseName(chemin());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char *sql : { "PRAGMA application_id = 1129402962", "PRAGMA user_version = 1",
+                 "CREATE TABLE games ( id INTEGER PRIMARY KEY,"
+                 " indexJeu INTEGER NOT NULL CHECK (indexJeu BETWEEN 1 AND 6),"
+                 " sansTrous INTEGER NOT NULL CHECK (sansTrous IN (0, 1)),"
+                 " sansDoublons INTEGER NOT NULL CHECK (sansDoublons IN (0, 1)),"
+                 " outcome INTEGER NOT NULL CHECK (outcome IN (0, 1, 2)),"
+                 " tries INTEGER NOT NULL CHECK (tries BETWEEN 0 AND 15),"
+                 " seconds INTEGER NOT NULL CHECK (seconds >= 0),"
+                 " assisted INTEGER NOT NULL CHECK (assisted IN (0, 1)))",
+                 "INSERT INTO games (indexJeu, sansTrous, sansDoublons, outcome, tries, seconds, assisted)"
+                 " VALUES (1, 1, 1, 0, 5, 90, 0), (1, 1, 1, 1, 10, 200, 0)" })
+            ASSERT_TRUE(q.exec(QLatin1String(sql))) << sql;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    {
+        cq::RecordsStore store(chemin());
+        EXPECT_EQ(store.records(),
+            std::vector<cq::FilingRecords> {
+                attendu({ 1, kDefaut, false }, 2, 1, 90, 5, 5.0, { { 5, 1 } }) });
+        ASSERT_TRUE(store.record({ 1, kDefaut, Outcome::Won, 3, 30, false, cq::Decodeur::Ordinateur }));
+        ASSERT_TRUE(store.record({ 1, kDefaut, Outcome::Won, 4, 80, false }));
+    }
+    cq::RecordsStore store(chemin());
+    EXPECT_EQ(store.records(),
+        (std::vector<cq::FilingRecords> {
+            attendu({ 1, kDefaut, false }, 3, 2, 80, 4, 4.5, { { 4, 1 }, { 5, 1 } }),
+            attendu({ 1, kDefaut, false, cq::Decodeur::Ordinateur }, 1, 1, 30, 3, 3.0, { { 3, 1 } }),
+        }));
+    EXPECT_EQ(fichiers(), QStringList { QStringLiteral("records.sqlite") });
+}
+
 QByteArray fichierEtranger(const QString &chemin)
 {
     {
@@ -190,7 +237,7 @@ QByteArray fichierTronque(const QString &chemin)
         for (int i = 0; i < 3000; ++i)
             q.exec(
                 QStringLiteral("INSERT INTO games SELECT NULL, indexJeu, sansTrous, sansDoublons, outcome, "
-                               "tries, seconds + %1, assisted FROM games WHERE id = 1")
+                               "tries, seconds + %1, assisted, decodeur FROM games WHERE id = 1")
                     .arg(i));
         db.commit();
         db.close();
