@@ -21,7 +21,13 @@ enum class TypeMessage {
     Abandon = 2,
     Gagne = 4,
     Perdu = 5,
-    MeilleuresParties = 7
+    MeilleuresParties = 7,
+    // The computer breaking the player's code: asked for while a game runs,
+    // an answer of the player's that no code gives, and the end.
+    Ordinateur = 8,
+    ReponseImpossible = 9,
+    OrdinateurGagne = 10,
+    OrdinateurPerdu = 11
 };
 
 // A peg or row count brought within the board record (0..6, 0..15), so that

@@ -6,6 +6,7 @@
 #include "game/hint.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cq
 {
@@ -321,6 +322,7 @@ bool Session::OrdinateurJoue()
         poseCoup(col, (*essai)[std::size_t(col)]);
     if (m_clesDuJoueur) {
         m_etape = EtapeOrdinateur::Cles;
+        m_clesProposees.fill(0);
         return true;
     }
     poseCles(EvalueRangee(m_modele));
@@ -345,8 +347,35 @@ bool Session::RepondCles(Score s)
     for (int col = 1; col <= m_modele.nbPions; ++col)
         r[std::size_t(col)] = m_modele.coup[std::size_t(col)];
     m_etape = EtapeOrdinateur::Coup;
+    // The places the player filled are emptied; the answer is laid out as
+    // the game lays out its own, blacks first.
+    const int tour = m_modele.tour;
+    for (int i = 1; i <= m_modele.nbPions; ++i)
+        if (std::exchange(m_clesProposees[std::size_t(i)], 0) != 0)
+            previent([&](SessionListener &l) { l.clePosee(tour, i, 0); });
     poseCles(s);
     return true;
+}
+
+bool Session::proposeCle(int place, int code)
+{
+    if (m_etape != EtapeOrdinateur::Cles || place < 1 || place > std::min(m_modele.nbPions, kMaxPions)
+        || (code != 0 && code != kCleNoire && code != kCleBlanche))
+        return false;
+    m_clesProposees[std::size_t(place)] = code;
+    const int tour = m_modele.tour;
+    previent([&](SessionListener &l) { l.clePosee(tour, place, code); });
+    return true;
+}
+
+Score Session::clesProposees() const
+{
+    Score s;
+    for (int i = 1; i <= std::min(m_modele.nbPions, kMaxPions); ++i) {
+        s.noirs += m_clesProposees[std::size_t(i)] == kCleNoire;
+        s.blancs += m_clesProposees[std::size_t(i)] == kCleBlanche;
+    }
+    return s;
 }
 
 } // namespace cq

@@ -114,6 +114,14 @@ public:
     // The player's key pegs for the computer's row. False, and nothing changes,
     // when no code gives them together with the earlier rows' answers.
     bool RepondCles(Score s);
+    // A key peg the player puts on the computer's row (kCleNoire, kCleBlanche,
+    // 0 to empty it); false outside that step or beyond the row.
+    bool proposeCle(int place, int code);
+    // The key pegs put so far, black and white counted.
+    Score clesProposees() const;
+    const Code &clesPosees() const { return m_clesProposees; }
+    // Answers the computer's row with the key pegs put on it.
+    bool RepondClesProposees() { return RepondCles(clesProposees()); }
     // Whether some code gives this answer to the current row together with the
     // earlier ones.
     bool reponsePossible(Score s) const;
@@ -175,6 +183,8 @@ private:
     Decodeur m_decodeur = Decodeur::Joueur;
     EtapeOrdinateur m_etape = EtapeOrdinateur::Aucune;
     Strength m_force = Strength::Medium;
+    // The key pegs the player puts on the computer's row, by place.
+    Code m_clesProposees {};
     bool m_clesDuJoueur = false;
     std::function<QDateTime()> m_horloge;
     RandomSource &m_hasard;

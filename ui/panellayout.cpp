@@ -83,7 +83,7 @@ QRect rectPanneau(Panneau panneau, QSize client)
 bool messageAvecAnnuler(TypeMessage situation)
 {
     return situation == TypeMessage::ChangementJeu || situation == TypeMessage::Abandon
-        || situation == TypeMessage::MeilleuresParties;
+        || situation == TypeMessage::MeilleuresParties || situation == TypeMessage::Ordinateur;
 }
 
 MiseEnPageMessage PositionneMessage(TypeMessage situation, QSize client, bool annulerVisible)

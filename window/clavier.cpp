@@ -173,7 +173,9 @@ void TfrmMain::placeAnneauClavier()
         m_anneauClavier = new AnneauClavier(cellule, [this] {
             const auto p
                 = m_anneauClavier ? LitNomPiece(m_anneauClavier->parent()->objectName()) : std::nullopt;
-            return jeu().partieEnCours && p && p->rangee == jeu().tour && p->colonne == colonneClavier;
+            // The computer's rows are its own: no ring on them.
+            return jeu().partieEnCours && m_session.decodeur() == Decodeur::Joueur && p
+                && p->rangee == jeu().tour && p->colonne == colonneClavier;
         });
     } else if (m_anneauClavier->parent() != cellule) {
         m_anneauClavier->parent()->removeEventFilter(m_anneauClavier);

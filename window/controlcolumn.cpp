@@ -89,13 +89,14 @@ void TfrmMain::ImageBtnMouseEnter(Control *sender)
 
 void TfrmMain::ImageBtnMouseLeave(Control *)
 {
-    PnlAide->setCaption(QString());
+    PnlAide->setCaption(texteAideEtape());
 }
 
 void TfrmMain::MenuClick()
 {
     for (QAction *a : { ActionAide, ActionAPropos, ActionAffichPlateauComplet, ActionTelecharger,
-             ActionIndice, ActionRecords, ActionMarques })
+             ActionIndice, ActionRecords, ActionMarques, SeparateurOrdinateur, ActionOrdinateur,
+             ActionsForce[0], ActionsForce[1], ActionsForce[2], ActionClesJoueur })
         a->setVisible(!FenOuverte);
     ActionMarques->setChecked(marquesPions);
     if (FenOuverte)

@@ -28,6 +28,7 @@ void TfrmMain::creeMenuExtras()
     surAction(ActionRecords, &TfrmMain::ActionRecordsExecute);
     surAction(ActionMarques, &TfrmMain::ActionMarquesExecute);
     surAction(ActionIndice, &TfrmMain::ActionIndiceExecute);
+    creeMenuOrdinateur();
     TraduitMenuExtras();
 }
 
@@ -39,6 +40,7 @@ void TfrmMain::TraduitMenuExtras()
     ActionRecords->setText(QString::fromUtf8(t->records));
     ActionMarques->setText(QString::fromUtf8(t->marques));
     ActionIndice->setText(QString::fromUtf8(t->indice));
+    TraduitMenuOrdinateur();
 }
 
 void TfrmMain::ActionIndiceExecute()
@@ -72,6 +74,9 @@ void TfrmMain::litExtras()
     ActionMarques->setChecked(marquesPions);
     if (marquesPions)
         RafraichitPions();
+    const ComputerGameSettings ordinateur = extras.computerGame();
+    m_session.prendReglagesOrdinateur(ordinateur.strength, ordinateur.playerGivesKeys);
+    montreReglagesOrdinateur();
     if (!jeu().partieEnCours)
         return;
     const StoredGameExtras e
@@ -83,7 +88,9 @@ void TfrmMain::ecritExtras()
 {
     ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().ecrit));
     extras.setPegMarks(marquesPions);
-    if (jeu().partieEnCours)
+    extras.setComputerGame({ m_session.force(), m_session.clesDuJoueur() });
+    // The computer's game is never stored.
+    if (jeu().partieEnCours && m_session.decodeur() == Decodeur::Joueur)
         extras.setStoredGame(QString::fromStdString(CodeEnLettres(jeu().combinaison, jeu().nbPions)),
             StoredGameExtras { m_session.partieAssistee(), m_session.optionsPartie() });
     extras.sync();

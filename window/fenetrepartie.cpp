@@ -94,6 +94,12 @@ void TfrmMain::codePose(int position, int code)
 void TfrmMain::coupPose(int colonne, int code)
 {
     AffichePion(trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, jeu().tour, colonne })), code);
+    if (m_session.decodeur() == Decodeur::Ordinateur) {
+        // The computer puts its pegs one by one, as a player would.
+        JoueSon(Son::PionPose);
+        m_env.traiteEvenements();
+        m_env.attend(kAttentePionOrdinateur);
+    }
 }
 
 void TfrmMain::partieArretee()
@@ -121,6 +127,8 @@ void TfrmMain::valideRangee()
     // them out (a second validation among it), so a row is scored once and
     // tour moves on by one.
     const Occupation occupation(*this);
+    if (m_session.decodeur() == Decodeur::Ordinateur)
+        return valideOrdinateur();
     m_finParLesRangees.reset();
     m_session.EvalueCoup();
     if (const auto issue = std::exchange(m_finParLesRangees, std::nullopt)) {
@@ -151,6 +159,8 @@ void TfrmMain::clePosee(int rangee, int i, int code)
     if (!cle)
         return;
     AffichePion(cle, code);
+    if (code == 0)
+        return;
     JoueSon(Son::PionPose);
     m_env.traiteEvenements();
     m_env.attend(100);

@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -205,6 +206,7 @@ public:
     // --- message panel (ui/messagepanel.cpp)
     void DemandeConfirmation(TypeMessage kind);
     void MessageFinPartie(Suite outcome);
+    void ouvreMessageTexte(TypeMessage kind, const QString &titre, const QString &texte);
     void PositionneMessage(TypeMessage kind);
     void SuiteConfirmation();
     void ouvreMessage(TypeMessage kind);
@@ -278,6 +280,31 @@ public:
     // The panel's cancel button, or its only one.
     Control *boutonPanneauOuvert() const;
     QAction *ActionIndice = nullptr, *ActionRecords = nullptr, *ActionMarques = nullptr;
+
+    // --- the computer breaking the player's code (window/ordinateur.cpp)
+    void creeMenuOrdinateur();
+    void TraduitMenuOrdinateur();
+    // The menu's strength and key items show the session's, and set them.
+    void montreReglagesOrdinateur();
+    void ecritReglagesOrdinateur();
+    void ActionOrdinateurExecute();
+    void lanceOrdinateur();
+    // A click on a piece of the board during the computer's game.
+    void clicOrdinateur(const Piece &piece, Qt::MouseButton button);
+    // The validate button during the computer's game: the code, or the
+    // player's key pegs.
+    void valideOrdinateur();
+    // The timer's step: the computer plays its next row, once nothing else
+    // holds the board.
+    void OrdinateurJoueRangee();
+    void apresRangeeOrdinateur();
+    // The help line of the computer's game's step, empty outside it.
+    QString texteAideEtape() const;
+    static constexpr int kDelaiOrdinateur = 700; // ms between the computer's rows
+    static constexpr int kAttentePionOrdinateur = 90; // ms between the pegs of its row
+    QAction *SeparateurOrdinateur = nullptr, *ActionOrdinateur = nullptr, *ActionClesJoueur = nullptr;
+    std::array<QAction *, 3> ActionsForce {}; // low, medium, strong
+    QTimer *TimerOrdinateur = nullptr;
     bool marquesPions = false;
     int colonneClavier = 1; // the keyboard cursor on the current row
     int rangeeClavier = 0; // the row it was last placed on

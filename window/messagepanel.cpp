@@ -31,6 +31,13 @@ void TfrmMain::MessageFinPartie(Suite outcome)
     ouvreMessage(gagne ? TypeMessage::Gagne : TypeMessage::Perdu);
 }
 
+void TfrmMain::ouvreMessageTexte(TypeMessage kind, const QString &titre, const QString &texte)
+{
+    LblTitreMessage->setCaption(titre);
+    MemoMessage->setCaption(texte);
+    ouvreMessage(kind);
+}
+
 void TfrmMain::ouvreMessage(TypeMessage kind)
 {
     arreteClignotement();
@@ -78,8 +85,16 @@ void TfrmMain::SuiteConfirmation()
         actualiseBoutonJouer();
         OuvreMeilleuresParties();
         break;
+    case TypeMessage::Ordinateur:
+        m_session.abandonne();
+        actualiseBoutonJouer();
+        lanceOrdinateur();
+        break;
     case TypeMessage::Perdu:
     case TypeMessage::Aucun:
+    case TypeMessage::ReponseImpossible:
+    case TypeMessage::OrdinateurGagne:
+    case TypeMessage::OrdinateurPerdu:
         break;
     }
 }

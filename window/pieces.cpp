@@ -90,11 +90,21 @@ void TfrmMain::CreeCasesPlateau()
             connect(cell, &Control::mouseUp, this,
                 [this, cell](Qt::MouseButton button) { PionPlateauClick(cell, button); });
         }
-        for (int j = 1; j <= jeu().nbPions; ++j)
-            AffichePion(creePiece(PnlPlateau, { RolePiece::Cle, row, j }, l.rectCle(row, j)), 0);
+        for (int j = 1; j <= jeu().nbPions; ++j) {
+            // The player answers the computer's rows with the key pegs.
+            ImageControl *cle = creePiece(PnlPlateau, { RolePiece::Cle, row, j }, l.rectCle(row, j));
+            AffichePion(cle, 0);
+            connect(cle, &Control::mouseUp, this,
+                [this, cle](Qt::MouseButton button) { PionPlateauClick(cle, button); });
+        }
     }
-    for (int col = 1; col <= jeu().nbPions; ++col)
-        AffichePion(creePiece(PnlPlateau, { RolePiece::Code, 0, col }, l.rectCode(col)), 0);
+    for (int col = 1; col <= jeu().nbPions; ++col) {
+        // The player composes the code the computer breaks here.
+        ImageControl *code = creePiece(PnlPlateau, { RolePiece::Code, 0, col }, l.rectCode(col));
+        AffichePion(code, 0);
+        connect(code, &Control::mouseUp, this,
+            [this, code](Qt::MouseButton button) { PionPlateauClick(code, button); });
+    }
 }
 
 } // namespace cq

@@ -76,6 +76,8 @@ void TfrmMain::PionPlateauClick(Control *sender, Qt::MouseButton button)
     if (!jeu().partieEnCours || !sender)
         return;
     const auto cellule = LitNomPiece(sender->name());
+    if (cellule && m_session.decodeur() == Decodeur::Ordinateur)
+        return clicOrdinateur(*cellule, button);
     if (!cellule || cellule->role != RolePiece::Case)
         return;
     if (cellule->rangee == jeu().tour)

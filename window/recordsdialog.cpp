@@ -27,6 +27,8 @@ QString texteOptions(const Filing &f, const TextesExtra &t)
         parties << QString::fromUtf8(t.aucuneOption);
     if (f.assisted)
         parties << QString::fromUtf8(t.assistees);
+    if (f.decodeur == Decodeur::Ordinateur)
+        parties << QString::fromUtf8(t.partiesOrdinateur);
     return parties.join(QStringLiteral(", "));
 }
 

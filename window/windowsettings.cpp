@@ -63,10 +63,18 @@ void TfrmMain::EcritReglages(IniFile &ini)
     const bool plateauEntier = PlateauEntierX == s.width && PlateauEntierY == s.height;
     s.PlateauEntierX = plateauEntier ? PlateauEntierX : 0;
     s.PlateauEntierY = plateauEntier ? PlateauEntierY : 0;
-    s.partieEnCours = jeu().partieEnCours;
-    s.tour = jeu().tour;
+    // The computer's game, its code the player's, is never stored: the board
+    // is written empty, with no game running.
+    GameModel plateau = jeu();
+    if (m_session.decodeur() == Decodeur::Ordinateur) {
+        plateau.InitPartie();
+        plateau.partieEnCours = false;
+        plateau.tour = 0;
+    }
+    s.partieEnCours = plateau.partieEnCours;
+    s.tour = plateau.tour;
     EcritSettings(ini, s);
-    EcritPartieEnCours(ini, jeu());
+    EcritPartieEnCours(ini, plateau);
 }
 
 void TfrmMain::reprendPartieStockee(const IniFile &ini)

@@ -434,6 +434,45 @@ namespace
         EXPECT_EQ(journal.bilans.front().decodeur, Decodeur::Ordinateur);
     }
 
+    TEST_F(OrdinateurTest, theKeyPegsThePlayerPutsAreCountedAndLaidOutAsTheGamesOwn)
+    {
+        commenceOrdinateur(1, { true, true }, Strength::Medium, true);
+        // No key peg before the computer has a row to answer.
+        EXPECT_FALSE(session.proposeCle(1, kCleNoire));
+        ASSERT_TRUE(compose({ 5, 6, 1, 2 }));
+        ASSERT_TRUE(session.OrdinateurJoue());
+        const Score vraie = CompteNoirsBlancs(session.modele().combinaison, session.modele().coup, 4);
+        ASSERT_LT(vraie.noirs, 4);
+        journal.lignes.clear();
+        // Put anywhere on the row, in any order; a peg put again replaces the one there.
+        int place = 4;
+        for (int i = 0; i < vraie.blancs; ++i)
+            ASSERT_TRUE(session.proposeCle(place--, kCleBlanche));
+        for (int i = 0; i < vraie.noirs; ++i)
+            ASSERT_TRUE(session.proposeCle(place--, kCleNoire));
+        ASSERT_TRUE(session.proposeCle(1, kCleBlanche));
+        ASSERT_TRUE(session.proposeCle(1, place >= 1 ? 0 : (vraie.noirs > 0 ? kCleNoire : kCleBlanche)));
+        EXPECT_EQ(session.clesProposees(), vraie);
+        for (const auto &[p, code] : { std::pair { 0, kCleNoire }, { 5, kCleNoire }, { 1, kCleNoire + 5 } })
+            EXPECT_FALSE(session.proposeCle(p, code)) << p << " " << code;
+        EXPECT_EQ(session.modele().partie[1], Rangee {});
+
+        journal.lignes.clear();
+        ASSERT_TRUE(session.RepondClesProposees());
+        // The places filled are emptied, then the answer is laid out blacks first.
+        std::vector<std::string> attendu;
+        for (int i = 5 - vraie.noirs - vraie.blancs; i <= 4; ++i)
+            attendu.push_back("key 1 " + std::to_string(i) + " 0");
+        for (int i = 1; i <= vraie.noirs + vraie.blancs; ++i)
+            attendu.push_back("key 1 " + std::to_string(i) + " "
+                + std::to_string(i <= vraie.noirs ? kCleNoire : kCleBlanche));
+        attendu.push_back("row 2");
+        EXPECT_EQ(journal.lignes, attendu);
+        // The next row starts with none put.
+        ASSERT_TRUE(session.OrdinateurJoue());
+        EXPECT_EQ(session.clesProposees(), Score {});
+    }
+
     TEST_F(OrdinateurTest, thePlayersOwnWaysOfPlayingHaveNoHoldOnTheComputersGame)
     {
         commenceOrdinateur(1, { true, true }, Strength::Medium, false);

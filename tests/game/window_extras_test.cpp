@@ -381,7 +381,9 @@ TEST_F(ExtrasWindowTest, theSettingsFileIsTheSameWithAndWithoutTheAdditions)
 TEST_F(ExtrasWindowTest, theNewMenuItemsHideBesideAnOpenPanel)
 {
     ouvrePlateau();
-    const QList<QAction *> items { w->ActionRecords, w->ActionMarques, w->ActionIndice };
+    const QList<QAction *> items { w->ActionRecords, w->ActionMarques, w->ActionIndice,
+        w->SeparateurOrdinateur, w->ActionOrdinateur, w->ActionsForce[0], w->ActionsForce[1],
+        w->ActionsForce[2], w->ActionClesJoueur };
     EXPECT_EQ(w->Affichage1->actions().mid(3), items);
     for (const bool panneau : { true, false }) {
         panneau ? clique(bouton(3)) : w->fermePanneau(w->PnlOptionsJeu);

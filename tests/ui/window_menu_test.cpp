@@ -51,8 +51,9 @@ TEST_F(MenuWindow, theHelpMenuOpensAgainOnceThePanelBesideItIsClosed)
     for (QMenu *menu : { w->Aide1, w->Affichage1, w->Aide1 }) {
         SCOPED_TRACE(menu->objectName().toStdString());
         EXPECT_TRUE(ouvreMenu(menu));
-        // The display menu's three, and the records, the peg marks and the hint.
-        EXPECT_EQ(actionsVisibles(menu), menu == w->Aide1 ? 2 : 6);
+        // The display menu's three, and the records, the peg marks, the hint,
+        // and the computer's game with its settings after a separator.
+        EXPECT_EQ(actionsVisibles(menu), menu == w->Aide1 ? 2 : 12);
         fermeMenu(menu);
     }
 }

@@ -1,0 +1,207 @@
+// The computer breaking the player's code, played in the real window: the
+// code composed on the code row, the computer's rows, the player's key pegs,
+// and what is kept of it.
+#include "game/gametext.h"
+#include "game/scoring.h"
+#include "settings/recordsstore.h"
+#include "tests/game/extrasfixture.h"
+
+#include <QSettings>
+
+namespace cq::test
+{
+
+class ComputerWindowTest : public ExtrasWindow
+{
+protected:
+    void ordinateur() { w->ActionOrdinateur->trigger(); }
+    // The computer's delay is over.
+    void joueOrdinateur()
+    {
+        w->TimerOrdinateur->stop();
+        w->OrdinateurJoueRangee();
+    }
+    // Colours clicked on the palette, then onto the code row (0: a right click, a hole).
+    void composeCode(const std::vector<int> &couleurs)
+    {
+        int col = 1;
+        for (int c : couleurs) {
+            Control *cellule = piece(NomPiece({ RolePiece::Code, 0, col++ }));
+            if (c == 0) {
+                clique(cellule, Qt::RightButton);
+                continue;
+            }
+            clique(trouveParNom(w->PnlPlateau, QStringLiteral("P%1").arg(c)));
+            clique(cellule);
+        }
+    }
+    // The key pegs of the current row clicked: a black takes one click, a white two.
+    void donneCles(Score s)
+    {
+        int place = 1;
+        for (int i = 0; i < s.noirs + s.blancs; ++i) {
+            Control *cle = piece(NomPiece({ RolePiece::Cle, w->jeu().tour, place++ }));
+            clique(cle);
+            if (i >= s.noirs)
+                clique(cle);
+        }
+    }
+    Score vraieReponse() const
+    {
+        return CompteNoirsBlancs(w->jeu().combinaison, w->jeu().coup, w->jeu().nbPions);
+    }
+    std::vector<FilingRecords> lesRecords() { return RecordsStore(env.cheminRecords()).records(); }
+};
+
+TEST_F(ComputerWindowTest, theComputerBreaksTheCodeComposedOnTheCodeRow)
+{
+    ouvrePlateau();
+    ordinateur();
+    ASSERT_TRUE(w->jeu().partieEnCours);
+    EXPECT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Code);
+    // The code row is the player's to see and fill.
+    EXPECT_TRUE(w->ImageCache->isHidden());
+    EXPECT_FALSE(w->PnlAide->caption().isEmpty());
+
+    // Half a code, with holes refused: not taken.
+    composeCode({ 5, 6 });
+    valide();
+    EXPECT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Code);
+    EXPECT_EQ(w->jeu().tour, 0);
+    // The computer's cells are not the player's to fill meanwhile.
+    clique(piece(QStringLiteral("P11")));
+    EXPECT_EQ(w->jeu().coup, Code {});
+
+    composeCode({ 5, 6, 1, 2 });
+    EXPECT_EQ(w->jeu().combinaison, (Code { 0, 5, 6, 1, 2 }));
+    valide();
+    ASSERT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Coup);
+    EXPECT_EQ(w->jeu().tour, 1);
+    EXPECT_TRUE(w->TimerOrdinateur->isActive());
+    // The code stays as composed: the player's own pegs at the board's top.
+    EXPECT_EQ(piece(NomPiece({ RolePiece::Code, 0, 1 }))->hint(), QStringLiteral("5"));
+
+    // An open panel holds the computer back.
+    w->ouvrePanneau(w->PnlOptionsJeu, &TfrmMain::AjusteOptionsJeu);
+    joueOrdinateur();
+    EXPECT_EQ(w->jeu().tour, 1);
+    EXPECT_TRUE(w->TimerOrdinateur->isActive());
+    clique(w->ImageBtnOK3);
+
+    int rangees = 0;
+    while (w->session().etapeOrdinateur() == EtapeOrdinateur::Coup && rangees++ < 10)
+        joueOrdinateur();
+    ASSERT_EQ(w->Situation, TypeMessage::OrdinateurGagne);
+    EXPECT_FALSE(w->jeu().partieEnCours);
+    EXPECT_TRUE(w->MemoMessage->caption().contains(QString::number(w->jeu().tour)));
+    // Each row the computer played shows its key pegs, the last four blacks.
+    for (int j = 1; j <= 4; ++j)
+        EXPECT_EQ(piece(NomPiece({ RolePiece::Cle, w->jeu().tour, j }))->hint(), QString::number(kCleNoire));
+    clique(w->ImageBtnValider);
+
+    // Never an online score; recorded as the computer's.
+    EXPECT_TRUE(env.requetes.empty()
+        || std::none_of(env.requetes.begin(), env.requetes.end(),
+            [](const auto &r) { return r.type == TypeRequete::VerificationScore; }));
+    const auto r = lesRecords();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].filing.decodeur, Decodeur::Ordinateur);
+    EXPECT_EQ(r[0].wins, 1);
+}
+
+TEST_F(ComputerWindowTest, theKeyPegsThePlayerGivesAreCheckedBeforeTheyAreTaken)
+{
+    ouvrePlateau();
+    w->ActionClesJoueur->trigger();
+    ASSERT_TRUE(w->session().clesDuJoueur());
+    ordinateur();
+    composeCode({ 5, 6, 1, 2 });
+    valide();
+    joueOrdinateur();
+    ASSERT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Cles);
+    // The computer waits for the answer.
+    EXPECT_FALSE(w->TimerOrdinateur->isActive());
+    const Score vraie = vraieReponse();
+    ASSERT_NE(vraie.noirs, 4);
+
+    // Three blacks and a white: no code gives that.
+    donneCles({ 3, 1 });
+    EXPECT_EQ(w->session().clesProposees(), (Score { 3, 1 }));
+    valide();
+    ASSERT_EQ(w->Situation, TypeMessage::ReponseImpossible);
+    EXPECT_FALSE(w->PnlMessage->isHidden());
+    EXPECT_EQ(w->jeu().tour, 1);
+    clique(w->ImageBtnValider);
+    EXPECT_TRUE(w->PnlMessage->isHidden());
+    EXPECT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Cles);
+
+    // Emptied with right clicks, then the true answer.
+    for (int j = 1; j <= 4; ++j)
+        clique(piece(NomPiece({ RolePiece::Cle, 1, j })), Qt::RightButton);
+    EXPECT_EQ(w->session().clesProposees(), Score {});
+    donneCles(vraie);
+    valide();
+    EXPECT_EQ(w->jeu().tour, 2);
+    EXPECT_TRUE(w->TimerOrdinateur->isActive());
+    for (int j = 1; j <= 4; ++j) {
+        const int attendu = j <= vraie.noirs ? kCleNoire : j <= vraie.noirs + vraie.blancs ? kCleBlanche : 0;
+        EXPECT_EQ(piece(NomPiece({ RolePiece::Cle, 1, j }))->hint(), QString::number(attendu)) << j;
+    }
+
+    // Played to its end with true answers: the computer wins.
+    int rangees = 0;
+    while (w->jeu().partieEnCours && rangees++ < 10) {
+        joueOrdinateur();
+        donneCles(vraieReponse());
+        valide();
+    }
+    EXPECT_EQ(w->Situation, TypeMessage::OrdinateurGagne);
+}
+
+TEST_F(ComputerWindowTest, startingItDuringAGameAsksFirstAndItIsNeverStored)
+{
+    ouvrePlateau();
+    valide(); // a game of the player's
+    joueRangee({ 5, 6, 5, 6 });
+    valide();
+    ASSERT_EQ(w->jeu().tour, 2);
+    ordinateur();
+    ASSERT_EQ(w->Situation, TypeMessage::Ordinateur);
+    clique(w->ImageBtnAnnuler);
+    EXPECT_EQ(w->session().decodeur(), Decodeur::Joueur);
+    EXPECT_EQ(w->jeu().tour, 2);
+
+    ordinateur();
+    clique(w->ImageBtnValider);
+    EXPECT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Code);
+    // The player's game was given up.
+    const auto r = lesRecords();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].filing.decodeur, Decodeur::Joueur);
+    EXPECT_EQ(r[0].games, 1);
+
+    w->ActionsForce[2]->trigger();
+    composeCode({ 6, 5, 4, 3 });
+    valide();
+    joueOrdinateur();
+    ASSERT_TRUE(w->jeu().partieEnCours);
+    ASSERT_EQ(w->jeu().tour, 2);
+    ferme();
+    // The settings file holds no game; the extra file the computer's settings.
+    const QByteArray ini = litIni();
+    EXPECT_TRUE(ini.contains("Partie en cours=0")) << ini.constData();
+    const Code code { 0, 6, 5, 4, 3 };
+    EXPECT_FALSE(ini.contains("=" + QByteArray::fromStdString(CodeEnLettres(code, 4)))) << ini.constData();
+    {
+        QSettings extra(cheminExtra(), QSettings::IniFormat);
+        EXPECT_EQ(extra.value(QStringLiteral("ComputerGame/Strength")).toString(), QStringLiteral("strong"));
+    }
+
+    ouvrePlateau();
+    EXPECT_FALSE(w->jeu().partieEnCours);
+    EXPECT_EQ(w->session().force(), Strength::Strong);
+    EXPECT_TRUE(w->ActionsForce[2]->isChecked());
+    EXPECT_FALSE(w->ActionsForce[1]->isChecked());
+}
+
+} // namespace cq::test
