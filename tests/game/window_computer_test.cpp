@@ -93,7 +93,7 @@ TEST_F(ComputerWindowTest, theComputerBreaksTheCodeComposedOnTheCodeRow)
         joueOrdinateur();
     ASSERT_EQ(w->Situation, TypeMessage::OrdinateurGagne);
     EXPECT_FALSE(w->jeu().partieEnCours);
-    EXPECT_TRUE(w->MemoMessage->caption().contains(QString::number(w->jeu().tour)));
+    EXPECT_TRUE(w->MemoMessage->caption().contains(QStringLiteral(" %1 ").arg(w->jeu().tour)));
     // Each row the computer played shows its key pegs, the last four blacks.
     for (int j = 1; j <= 4; ++j)
         EXPECT_EQ(piece(NomPiece({ RolePiece::Cle, w->jeu().tour, j }))->hint(), QString::number(kCleNoire));
