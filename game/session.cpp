@@ -108,7 +108,10 @@ void Session::oubliePartieStockee()
 
 void Session::RestaurePartie(const PlateauLu &lu)
 {
-    // The rows and the code as read; the try and the last cell read's colour come along.
+    // The rows and the code as read; the try and the last cell read's colour
+    // come along. A board read is always one of the player's.
+    m_decodeur = Decodeur::Joueur;
+    m_etape = EtapeOrdinateur::Aucune;
     m_modele.partie = lu.modele.partie;
     m_modele.coup = lu.modele.coup;
     m_modele.combinaison = lu.modele.combinaison;
@@ -120,6 +123,8 @@ void Session::RestaurePartie(const PlateauLu &lu)
 
 void Session::RestaurePartieAutreJoueur(const GameModel &lu)
 {
+    m_decodeur = Decodeur::Joueur;
+    m_etape = EtapeOrdinateur::Aucune;
     m_modele.partie = lu.partie;
     m_modele.combinaison = lu.combinaison;
 }

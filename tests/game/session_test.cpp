@@ -473,6 +473,24 @@ namespace
         EXPECT_EQ(session.clesProposees(), Score {});
     }
 
+    // Another player's best game shown after the computer's is the player's kind
+    // of board again: a close stores it as such.
+    TEST_F(OrdinateurTest, aBoardPutBackAfterTheComputersGameIsThePlayers)
+    {
+        for (const bool autreJoueur : { true, false }) {
+            commenceOrdinateur(1, { true, true }, Strength::Medium, false);
+            ASSERT_TRUE(compose({ 5, 6, 1, 2 }));
+            session.abandonne();
+            ASSERT_EQ(session.decodeur(), Decodeur::Ordinateur);
+            if (autreJoueur)
+                session.RestaurePartieAutreJoueur(GameModel {});
+            else
+                session.RestaurePartie(PlateauLu {});
+            EXPECT_EQ(session.decodeur(), Decodeur::Joueur) << autreJoueur;
+            EXPECT_EQ(session.etapeOrdinateur(), EtapeOrdinateur::Aucune);
+        }
+    }
+
     TEST_F(OrdinateurTest, thePlayersOwnWaysOfPlayingHaveNoHoldOnTheComputersGame)
     {
         commenceOrdinateur(1, { true, true }, Strength::Medium, false);
