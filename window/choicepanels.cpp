@@ -280,13 +280,13 @@ void TfrmMain::CocheTrouOptionsJeu(Control *sender)
 
 void TfrmMain::RafraichitPions()
 {
-    const auto reaffiche = [this](const QWidget *panel, const QString &debut) {
+    // Every peg again from the game, with or without its mark.
+    for (const QWidget *panel :
+        { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) })
         for (Control *c : enfants(panel))
-            if (c->name().startsWith(debut) && !c->hint().trimmed().isEmpty())
-                AffichePion(c, c->hint().toInt());
-    };
-    reaffiche(PnlPlateau, QStringLiteral("P"));
-    reaffiche(PnlPionsJoueur, QStringLiteral("PP"));
+            if (const auto p = LitNomPiece(c->name()))
+                if (const auto code = codeAffiche(*p))
+                    AffichePion(c, *code);
     for (Control *c : enfants(PnlOptionsJeu))
         if (c->tag() > kDecalageTag && qobject_cast<ImageControl *>(c))
             AffichePion(c, kCocheOption);

@@ -34,11 +34,11 @@ void TfrmMain::EffacePlateau()
     int effaces = 0;
     for (Control *c : enfants(PnlPlateau)) {
         const auto p = LitNomPiece(c->name());
-        if (!p || estPalette(p->role) || c->hint() == QLatin1String("0"))
+        auto *image = qobject_cast<ImageControl *>(c);
+        // Only the pieces that show a peg: an empty board empties at once.
+        if (!p || estPalette(p->role) || !image || !image->hasPicture())
             continue;
-        if (auto *image = qobject_cast<ImageControl *>(c))
-            image->clearPicture();
-        c->setHint(QStringLiteral("0"));
+        AffichePion(image, 0);
         // A full board takes a moment to empty: let it repaint along the way.
         if (++effaces == 2 * jeu().nbPions + 1) {
             m_env.traiteEvenements();

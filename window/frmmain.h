@@ -126,6 +126,9 @@ public:
     void PionPlateauClick(Control *sender, Qt::MouseButton button);
     void SelectionneCouleur(Control *sender);
     Control *TrouvePionCouleur(const QWidget *panel, int couleurCherchee) const;
+    // The code a piece of the board shows: its colour for a palette peg, the
+    // game's for a cell; nothing for other pieces.
+    std::optional<int> codeAffiche(const Piece &piece) const;
     // The selection mark over the board's palette, or over the strip's.
     ImageControl *marqueDe(RolePiece palette) const;
     void placeMarques(const Piece &pion, Control *sender);

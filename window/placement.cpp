@@ -65,6 +65,18 @@ Control *TfrmMain::TrouvePionCouleur(const QWidget *panel, int couleurCherchee) 
     return nullptr;
 }
 
+std::optional<int> TfrmMain::codeAffiche(const Piece &piece) const
+{
+    if (estPalette(piece.role))
+        return piece.colonne;
+    // The key pegs the player is putting on the computer's row are not the
+    // game's answer yet.
+    if (piece.role == RolePiece::Cle && m_session.etapeOrdinateur() == EtapeOrdinateur::Cles
+        && piece.rangee == jeu().tour)
+        return m_session.clesPosees()[std::size_t(piece.colonne)];
+    return CodeDuModele(jeu(), piece);
+}
+
 ImageControl *TfrmMain::marqueDe(RolePiece palette) const
 {
     return palette == RolePiece::PaletteBande ? ImagePionSelection2 : ImagePionSelection;

@@ -127,6 +127,13 @@ TEST_F(ComputerWindowTest, theKeyPegsThePlayerGivesAreCheckedBeforeTheyAreTaken)
     // Three blacks and a white: no code gives that.
     donneCles({ 3, 1 });
     EXPECT_EQ(w->session().clesProposees(), (Score { 3, 1 }));
+    // The peg marks drawn on and off keep the key pegs put, and the computer's row.
+    const auto avant = etat();
+    w->ActionMarques->trigger();
+    EXPECT_EQ(etat(), avant);
+    EXPECT_TRUE(qobject_cast<ImageControl *>(piece(NomPiece({ RolePiece::Cle, 1, 4 })))->hasPicture());
+    w->ActionMarques->trigger();
+    EXPECT_EQ(etat(), avant);
     valide();
     ASSERT_EQ(w->Situation, TypeMessage::ReponseImpossible);
     EXPECT_FALSE(w->PnlMessage->isHidden());
