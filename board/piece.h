@@ -19,7 +19,7 @@ struct Piece {
     RolePiece role = RolePiece::Palette;
     int rangee = 0; // cells and key pegs, from 1 at the bottom
     int colonne = 0; // the colour of a palette peg, the column of a cell or code cell, the place of a key peg
-    bool operator==(const Piece &) const = default;
+    auto operator<=>(const Piece &) const = default;
 };
 
 QString NomPiece(const Piece &piece);

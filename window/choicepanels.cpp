@@ -281,12 +281,10 @@ void TfrmMain::CocheTrouOptionsJeu(Control *sender)
 void TfrmMain::RafraichitPions()
 {
     // Every peg again from the game, with or without its mark.
-    for (const QWidget *panel :
-        { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) })
-        for (Control *c : enfants(panel))
-            if (const auto p = LitNomPiece(c->name()))
-                if (const auto code = codeAffiche(*p))
-                    AffichePion(c, *code);
+    m_pieces.pourChaque([this](const Piece &p, ImageControl *c) {
+        if (const auto code = codeAffiche(p))
+            AffichePion(c, *code);
+    });
     for (Control *c : enfants(PnlOptionsJeu))
         if (c->tag() > kDecalageTag && qobject_cast<ImageControl *>(c))
             AffichePion(c, kCocheOption);

@@ -112,9 +112,8 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
         clique(*this, TrouveParTag(PnlControles, int(BoutonColonne::Valider)), &TfrmMain::BtnMouseDown,
             &TfrmMain::BtnMouseUp);
     } else if (const int c = couleurDeTouche(key)) {
-        if (c <= jeu().nbCouleurs)
-            if (Control *pion = TrouvePionCouleur(PnlPlateau, c))
-                PionJoueurClick(pion);
+        if (c <= jeu().nbCouleurs && TrouvePionCouleur(RolePiece::Palette, c))
+            PionJoueurClick(Piece { RolePiece::Palette, 0, c });
     } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Space
         || key == Qt::Key_Backspace) {
         if (!jeu().partieEnCours)
@@ -122,13 +121,12 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
         if (rangeeClavier != jeu().tour)
             colonneClavier = 1;
         rangeeClavier = jeu().tour;
-        Control *cellule
-            = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, jeu().tour, colonneClavier }));
+        const Piece cellule { RolePiece::Case, jeu().tour, colonneClavier };
         if (key == Qt::Key_Left)
             colonneClavier = qMax(1, colonneClavier - 1);
         else if (key == Qt::Key_Right)
             colonneClavier = qMin(jeu().nbPions, colonneClavier + 1);
-        else if (cellule)
+        else if (m_pieces.piece(cellule))
             PionPlateauClick(cellule, key == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton);
         if (key == Qt::Key_Space)
             colonneClavier = qMin(jeu().nbPions, colonneClavier + 1);
@@ -166,16 +164,15 @@ void TfrmMain::placeAnneauClavier()
     if (rangeeClavier != jeu().tour)
         colonneClavier = 1;
     rangeeClavier = jeu().tour;
-    Control *cellule = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, jeu().tour, colonneClavier }));
+    ImageControl *cellule = m_pieces.piece({ RolePiece::Case, jeu().tour, colonneClavier });
     if (!cellule)
         return;
     if (!m_anneauClavier) {
         m_anneauClavier = new AnneauClavier(cellule, [this] {
-            const auto p
-                = m_anneauClavier ? LitNomPiece(m_anneauClavier->parent()->objectName()) : std::nullopt;
             // The computer's rows are its own: no ring on them.
-            return jeu().partieEnCours && m_session.decodeur() == Decodeur::Joueur && p
-                && p->rangee == jeu().tour && p->colonne == colonneClavier;
+            return m_anneauClavier && jeu().partieEnCours && m_session.decodeur() == Decodeur::Joueur
+                && m_anneauClavier->parent()
+                == m_pieces.piece({ RolePiece::Case, jeu().tour, colonneClavier });
         });
     } else if (m_anneauClavier->parent() != cellule) {
         m_anneauClavier->parent()->removeEventFilter(m_anneauClavier);

@@ -25,26 +25,24 @@ QString TfrmMain::texteCompteur() const
 
 void TfrmMain::PlacePionCombinaison(int position, int code)
 {
-    AffichePion(trouveParNom(PnlPlateau, NomPiece({ RolePiece::Code, 0, position }), true), code);
+    AffichePion(m_pieces.piece({ RolePiece::Code, 0, position }), code);
 }
 
 void TfrmMain::EffacePlateau()
 {
     const Occupation occupation(*this);
     int effaces = 0;
-    for (Control *c : enfants(PnlPlateau)) {
-        const auto p = LitNomPiece(c->name());
-        auto *image = qobject_cast<ImageControl *>(c);
+    m_pieces.pourChaque([&](const Piece &p, ImageControl *image) {
         // Only the pieces that show a peg: an empty board empties at once.
-        if (!p || estPalette(p->role) || !image || !image->hasPicture())
-            continue;
+        if (estPalette(p.role) || !image->hasPicture())
+            return;
         AffichePion(image, 0);
         // A full board takes a moment to empty: let it repaint along the way.
         if (++effaces == 2 * jeu().nbPions + 1) {
             m_env.traiteEvenements();
             effaces = 0;
         }
-    }
+    });
 }
 
 PlateauLu TfrmMain::litPlateau(const IniFile &ini) const
@@ -93,7 +91,7 @@ void TfrmMain::codePose(int position, int code)
 
 void TfrmMain::coupPose(int colonne, int code)
 {
-    AffichePion(trouveParNom(PnlPlateau, NomPiece({ RolePiece::Case, jeu().tour, colonne })), code);
+    AffichePion(m_pieces.piece({ RolePiece::Case, jeu().tour, colonne }), code);
     if (m_session.decodeur() == Decodeur::Ordinateur) {
         // The computer puts its pegs one by one, as a player would.
         JoueSon(Son::PionPose);
@@ -155,7 +153,7 @@ void TfrmMain::partieTerminee(const FinishedGame &bilan)
 
 void TfrmMain::clePosee(int rangee, int i, int code)
 {
-    Control *cle = trouveParNom(PnlPlateau, NomPiece({ RolePiece::Cle, rangee, i }));
+    ImageControl *cle = m_pieces.piece({ RolePiece::Cle, rangee, i });
     if (!cle)
         return;
     AffichePion(cle, code);

@@ -132,7 +132,7 @@ void TfrmMain::creePiecesFixes()
 {
     ImagePionSelection = new ImageControl(PnlPlateau, QStringLiteral("ImagePionSelection"));
     ImagePionSelection->hide();
-    connect(ImagePionSelection, &Control::clicked, this, [this] { PionJoueurClick(ImagePionSelection); });
+    connect(ImagePionSelection, &Control::clicked, this, [this] { PionJoueurClick(std::nullopt); });
     ImageCache = new ImageControl(PnlPlateau, QStringLiteral("ImageCache"));
     ImageCache->hide();
     ImageCurseur = new ImageControl(PnlPlateau, QStringLiteral("ImageCurseur"));
@@ -149,7 +149,7 @@ void TfrmMain::creeBande()
     PnlPionsJoueur->hide();
     ImagePionSelection2 = new ImageControl(PnlPionsJoueur, QStringLiteral("ImagePionSelection2"));
     ImagePionSelection2->hide();
-    connect(ImagePionSelection2, &Control::clicked, this, [this] { PionJoueurClick(ImagePionSelection2); });
+    connect(ImagePionSelection2, &Control::clicked, this, [this] { PionJoueurClick(std::nullopt); });
 }
 
 void TfrmMain::creeBarre()

@@ -11,6 +11,7 @@
 #include "ui/boutons.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
+#include "window/piecesplateau.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -122,19 +123,21 @@ public:
     void ChargeImage(Control *control, const QString &name);
 
     // --- placement (board/placement.cpp)
-    void PionJoueurClick(Control *sender);
-    void PionPlateauClick(Control *sender, Qt::MouseButton button);
-    void SelectionneCouleur(Control *sender);
-    Control *TrouvePionCouleur(const QWidget *panel, int couleurCherchee) const;
+    // A palette peg pressed; nothing for a selection mark, which puts the colour down.
+    void PionJoueurClick(const std::optional<Piece> &pion);
+    void PionPlateauClick(const Piece &piece, Qt::MouseButton button);
+    void SelectionneCouleur(const std::optional<Piece> &pion);
+    // The peg of a colour on the board's palette or the strip's.
+    ImageControl *TrouvePionCouleur(RolePiece palette, int couleurCherchee) const;
     // The code a piece of the board shows: its colour for a palette peg, the
     // game's for a cell; nothing for other pieces.
     std::optional<int> codeAffiche(const Piece &piece) const;
     // The selection mark over the board's palette, or over the strip's.
     ImageControl *marqueDe(RolePiece palette) const;
-    void placeMarques(const Piece &pion, Control *sender);
+    void placeMarques(const Piece &pion);
     void poseDansLaRangee(const Piece &cellule, Qt::MouseButton button);
     void reprendCouleur(const Piece &cellule);
-    void centreMarqueSurCouleur(QWidget *palette);
+    void centreMarqueSurCouleur(RolePiece palette);
 
     // --- scrolling (board/scrolling.cpp)
     void PositionneAscenseur(int value);
@@ -459,6 +462,7 @@ private:
     // How the rows ended the game being scored, shown once the scoring is over.
     std::optional<Suite> m_finParLesRangees;
     std::unique_ptr<ImageCollection> m_images;
+    PiecesPlateau m_pieces;
     int m_occupe = 0;
     bool m_fermetureDemandee = false;
     bool m_enregistrementDemande = false;

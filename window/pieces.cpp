@@ -54,6 +54,7 @@ void TfrmMain::DetruitPions()
             if ((*it)->tag() > 0)
                 delete *it;
     }
+    m_pieces.oublie();
 }
 
 ImageControl *TfrmMain::creePiece(QWidget *parent, const Piece &p, const QRect &bounds)
@@ -61,6 +62,7 @@ ImageControl *TfrmMain::creePiece(QWidget *parent, const Piece &p, const QRect &
     auto *piece = new ImageControl(parent, NomPiece(p), TagPiece(p.role));
     piece->setGeometry(bounds);
     piece->show();
+    m_pieces.ajoute(p, piece);
     return piece;
 }
 
@@ -68,13 +70,14 @@ void TfrmMain::CreePionsJoueur()
 {
     const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
     for (int k = 1; k <= jeu().nbCouleurs; ++k) {
-        ImageControl *pion = creePiece(PnlPlateau, { RolePiece::Palette, 0, k }, l.rectPalettePlateau(k));
-        AffichePion(pion, k);
-        connect(pion, &Control::clicked, this, [this, pion] { PionJoueurClick(pion); });
-        ImageControl *jumeau = creePiece(PnlPionsJoueur, { RolePiece::PaletteBande, 0, k },
-            l.rectPaletteBande(k, PnlPionsJoueur->height()));
-        AffichePion(jumeau, k);
-        connect(jumeau, &Control::clicked, this, [this, jumeau] { PionJoueurClick(jumeau); });
+        for (const Piece p :
+            { Piece { RolePiece::Palette, 0, k }, Piece { RolePiece::PaletteBande, 0, k } }) {
+            const bool surPlateau = p.role == RolePiece::Palette;
+            ImageControl *pion = creePiece(surPlateau ? static_cast<QWidget *>(PnlPlateau) : PnlPionsJoueur,
+                p, surPlateau ? l.rectPalettePlateau(k) : l.rectPaletteBande(k, PnlPionsJoueur->height()));
+            AffichePion(pion, k);
+            connect(pion, &Control::clicked, this, [this, p] { PionJoueurClick(p); });
+        }
     }
     ImagePionSelection->raise();
     ImagePionSelection2->raise();
@@ -83,28 +86,22 @@ void TfrmMain::CreePionsJoueur()
 void TfrmMain::CreeCasesPlateau()
 {
     const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
+    // Cells, key pegs (answered by the player in the computer's game) and
+    // code cells (composed by the player there) report their presses.
+    const auto creeCase = [&](const Piece &p, const QRect &bounds) {
+        ImageControl *cell = creePiece(PnlPlateau, p, bounds);
+        AffichePion(cell, 0);
+        connect(cell, &Control::mouseUp, this,
+            [this, p](Qt::MouseButton button) { PionPlateauClick(p, button); });
+    };
     for (int row = 1; row <= jeu().nbRangees; ++row) {
-        for (int col = 1; col <= jeu().nbPions; ++col) {
-            ImageControl *cell = creePiece(PnlPlateau, { RolePiece::Case, row, col }, l.rectCase(row, col));
-            AffichePion(cell, 0);
-            connect(cell, &Control::mouseUp, this,
-                [this, cell](Qt::MouseButton button) { PionPlateauClick(cell, button); });
-        }
-        for (int j = 1; j <= jeu().nbPions; ++j) {
-            // The player answers the computer's rows with the key pegs.
-            ImageControl *cle = creePiece(PnlPlateau, { RolePiece::Cle, row, j }, l.rectCle(row, j));
-            AffichePion(cle, 0);
-            connect(cle, &Control::mouseUp, this,
-                [this, cle](Qt::MouseButton button) { PionPlateauClick(cle, button); });
-        }
+        for (int col = 1; col <= jeu().nbPions; ++col)
+            creeCase({ RolePiece::Case, row, col }, l.rectCase(row, col));
+        for (int j = 1; j <= jeu().nbPions; ++j)
+            creeCase({ RolePiece::Cle, row, j }, l.rectCle(row, j));
     }
-    for (int col = 1; col <= jeu().nbPions; ++col) {
-        // The player composes the code the computer breaks here.
-        ImageControl *code = creePiece(PnlPlateau, { RolePiece::Code, 0, col }, l.rectCode(col));
-        AffichePion(code, 0);
-        connect(code, &Control::mouseUp, this,
-            [this, code](Qt::MouseButton button) { PionPlateauClick(code, button); });
-    }
+    for (int col = 1; col <= jeu().nbPions; ++col)
+        creeCase({ RolePiece::Code, 0, col }, l.rectCode(col));
 }
 
 } // namespace cq

@@ -6,31 +6,29 @@
 namespace cq
 {
 
-void TfrmMain::PionJoueurClick(Control *sender)
+void TfrmMain::PionJoueurClick(const std::optional<Piece> &pion)
 {
     const Occupation occupation(*this);
     if (!jeu().partieEnCours)
         lancePartie(false);
-    SelectionneCouleur(sender);
+    SelectionneCouleur(pion);
     JoueSon(Son::PionLeve);
 }
 
-void TfrmMain::SelectionneCouleur(Control *sender)
+void TfrmMain::SelectionneCouleur(const std::optional<Piece> &pion)
 {
-    if (!jeu().partieEnCours || !sender)
+    if (!jeu().partieEnCours)
         return;
-    if (sender == ImagePionSelection || sender == ImagePionSelection2) {
-        ImagePionSelection->hide();
-        ImagePionSelection2->hide();
+    ImagePionSelection->hide();
+    ImagePionSelection2->hide();
+    // A selection mark pressed puts the colour down.
+    if (!pion) {
         m_session.choisitCouleur(0);
         return;
     }
-    const auto pion = LitNomPiece(sender->name());
-    if (!pion || !estPalette(pion->role))
+    if (!estPalette(pion->role))
         return;
-    placeMarques(*pion, sender);
-    ImagePionSelection->hide();
-    ImagePionSelection2->hide();
+    placeMarques(*pion);
     m_session.choisitCouleur(pion->colonne);
     for (ImageControl *marque : { ImagePionSelection, ImagePionSelection2 }) {
         AffichePion(marque, jeu().couleur);
@@ -39,30 +37,20 @@ void TfrmMain::SelectionneCouleur(Control *sender)
     }
 }
 
-void TfrmMain::placeMarques(const Piece &pion, Control *sender)
+void TfrmMain::placeMarques(const Piece &pion)
 {
     const Layout l = layoutCourant();
     const QPoint d = l.debordSelection();
-    const bool surPlateau = pion.role == RolePiece::Palette;
-    Control *jumeau
-        = TrouvePionCouleur(surPlateau ? static_cast<QWidget *>(PnlPionsJoueur) : PnlPlateau, pion.colonne);
-    Control *surLePlateau = surPlateau ? sender : jumeau;
-    Control *dansLaBande = surPlateau ? jumeau : sender;
-    if (surLePlateau)
+    if (const Control *surLePlateau = TrouvePionCouleur(RolePiece::Palette, pion.colonne))
         ImagePionSelection->move(surLePlateau->x() - d.x(), surLePlateau->y() - d.y());
+    const Control *dansLaBande = TrouvePionCouleur(RolePiece::PaletteBande, pion.colonne);
     const int gauche = dansLaBande ? dansLaBande->x() - d.x() : ImagePionSelection2->x();
     ImagePionSelection2->move(gauche, hautDansBande(PnlPionsJoueur->height(), ImagePionSelection2->height()));
 }
 
-Control *TfrmMain::TrouvePionCouleur(const QWidget *panel, int couleurCherchee) const
+ImageControl *TfrmMain::TrouvePionCouleur(RolePiece palette, int couleurCherchee) const
 {
-    const QList<Control *> list = enfants(panel);
-    for (auto it = list.crbegin(); it != list.crend(); ++it) {
-        const auto p = LitNomPiece((*it)->name());
-        if (p && estPalette(p->role) && p->colonne == couleurCherchee)
-            return *it;
-    }
-    return nullptr;
+    return m_pieces.piece({ palette, 0, couleurCherchee });
 }
 
 std::optional<int> TfrmMain::codeAffiche(const Piece &piece) const
@@ -82,20 +70,19 @@ ImageControl *TfrmMain::marqueDe(RolePiece palette) const
     return palette == RolePiece::PaletteBande ? ImagePionSelection2 : ImagePionSelection;
 }
 
-void TfrmMain::PionPlateauClick(Control *sender, Qt::MouseButton button)
+void TfrmMain::PionPlateauClick(const Piece &cellule, Qt::MouseButton button)
 {
     const Occupation occupation(*this);
-    if (!jeu().partieEnCours || !sender)
+    if (!jeu().partieEnCours)
         return;
-    const auto cellule = LitNomPiece(sender->name());
-    if (cellule && m_session.decodeur() == Decodeur::Ordinateur)
-        return clicOrdinateur(*cellule, button);
-    if (!cellule || cellule->role != RolePiece::Case)
+    if (m_session.decodeur() == Decodeur::Ordinateur)
+        return clicOrdinateur(cellule, button);
+    if (cellule.role != RolePiece::Case)
         return;
-    if (cellule->rangee == jeu().tour)
-        poseDansLaRangee(*cellule, button);
-    else if (cellule->rangee < jeu().tour)
-        reprendCouleur(*cellule);
+    if (cellule.rangee == jeu().tour)
+        poseDansLaRangee(cellule, button);
+    else if (cellule.rangee < jeu().tour)
+        reprendCouleur(cellule);
 }
 
 void TfrmMain::poseDansLaRangee(const Piece &cellule, Qt::MouseButton button)
@@ -113,24 +100,21 @@ void TfrmMain::reprendCouleur(const Piece &cellule)
         ImagePionSelection->hide();
         ImagePionSelection2->hide();
     } else {
-        for (QWidget *palette :
-            { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) })
+        for (const RolePiece palette : { RolePiece::Palette, RolePiece::PaletteBande })
             centreMarqueSurCouleur(palette);
     }
     JoueSon(Son::PionLeve);
 }
 
-void TfrmMain::centreMarqueSurCouleur(QWidget *palette)
+void TfrmMain::centreMarqueSurCouleur(RolePiece palette)
 {
-    for (Control *c : enfants(palette)) {
-        const auto p = LitNomPiece(c->name());
-        if (!p || !estPalette(p->role) || p->colonne != jeu().couleur)
-            continue;
-        ImageControl *marque = marqueDe(p->role);
-        marque->move(centreSur(c->geometry(), marque->size()));
-        AffichePion(marque, jeu().couleur);
-        marque->show();
-    }
+    const Control *pion = TrouvePionCouleur(palette, jeu().couleur);
+    if (!pion)
+        return;
+    ImageControl *marque = marqueDe(palette);
+    marque->move(centreSur(pion->geometry(), marque->size()));
+    AffichePion(marque, jeu().couleur);
+    marque->show();
 }
 
 } // namespace cq

@@ -81,19 +81,14 @@ void TfrmMain::placeMarquesCacheCurseur(const Layout &l)
 
 void TfrmMain::placePieces(const Layout &l, int hauteurBande)
 {
-    // The board's pieces first, then the strip's: the marks end on the
-    // palette peg of the selected colour in each.
+    // The marks end on the palette peg of the selected colour, on the board
+    // and in the strip.
     const QSize marque = l.tailleSelection();
-    for (QWidget *panel : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) }) {
-        for (Control *c : enfants(panel)) {
-            const auto p = LitNomPiece(c->name());
-            if (!p)
-                continue;
-            c->setGeometry(l.rectPiece(*p, hauteurBande));
-            if (estPalette(p->role) && p->colonne == jeu().couleur)
-                marqueDe(p->role)->move(centreSur(c->geometry(), marque));
-        }
-    }
+    m_pieces.pourChaque([&](const Piece &p, ImageControl *c) {
+        c->setGeometry(l.rectPiece(p, hauteurBande));
+        if (estPalette(p.role) && p.colonne == jeu().couleur)
+            marqueDe(p.role)->move(centreSur(c->geometry(), marque));
+    });
 }
 
 void TfrmMain::chargeImagePlateau(int largeur)

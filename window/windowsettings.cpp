@@ -113,12 +113,10 @@ void TfrmMain::afficheRestauree()
 
 void TfrmMain::AffichePartie()
 {
-    for (Control *c : enfants(PnlPlateau)) {
-        if (const auto p = LitNomPiece(c->name())) {
-            if (const auto code = CodeDuModele(jeu(), *p))
-                AffichePion(c, *code);
-        }
-    }
+    m_pieces.pourChaque([this](const Piece &p, ImageControl *c) {
+        if (const auto code = CodeDuModele(jeu(), p))
+            AffichePion(c, *code);
+    });
 }
 
 } // namespace cq
