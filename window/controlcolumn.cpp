@@ -202,6 +202,8 @@ void TfrmMain::TraduitControles()
     AideOptionsStr = QString::fromUtf8(t->aideOptions);
     AideChoixJeuStr = QString::fromUtf8(t->aideChoixJeu);
     AideQuitterStr = QString::fromUtf8(t->aideQuitter);
+    // The help line of the computer's game speaks the new language too.
+    PnlAide->setCaption(texteAideEtape());
 }
 
 void TfrmMain::TraduitMenu()
