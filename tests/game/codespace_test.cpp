@@ -1,4 +1,5 @@
 #include "game/codespace.h"
+#include "tests/game/codes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,12 +10,7 @@
 namespace
 {
 
-cq::Code code(std::initializer_list<int> valeurs)
-{
-    cq::Code c {};
-    std::copy(valeurs.begin(), valeurs.end(), c.begin() + 1);
-    return c;
-}
+using cq::test::code;
 
 // Every array of values 0..nbValeurs-1 over n positions, allowed or not.
 std::vector<cq::Code> toutesLesSuites(int n, int nbValeurs)

@@ -1,5 +1,6 @@
 #include "game/combinaison.h"
 #include "game/hint.h"
+#include "tests/game/codes.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,27 +12,8 @@
 namespace
 {
 
-cq::Code code(std::initializer_list<int> valeurs)
-{
-    cq::Code c {};
-    std::copy(valeurs.begin(), valeurs.end(), c.begin() + 1);
-    return c;
-}
-
-// Always the same draws for the same seed, so a failing game can be replayed.
-class SourceGraine : public cq::RandomSource
-{
-public:
-    explicit SourceGraine(unsigned graine)
-        : m_g(graine)
-    {
-    }
-    void reseed() override { }
-    int random(int n) override { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_g); }
-
-private:
-    std::mt19937 m_g;
-};
+using cq::test::code;
+using cq::test::SourceGraine;
 
 // Gives one chosen index and remembers the ranges asked for.
 class SourceFixe : public cq::RandomSource

@@ -1,4 +1,5 @@
 #include "game/scoring.h"
+#include "tests/game/codes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -6,12 +7,7 @@
 namespace
 {
 
-cq::Code code(std::initializer_list<int> valeurs)
-{
-    cq::Code c {};
-    std::copy(valeurs.begin(), valeurs.end(), c.begin() + 1);
-    return c;
-}
+using cq::test::code;
 
 TEST(CompteNoirsBlancs, CountsBlacksAndWhitesOfTheRulesExamples)
 {

@@ -1,6 +1,7 @@
 #include "game/codespace.h"
 #include "game/combinaison.h"
 #include "game/solver.h"
+#include "tests/game/codes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,32 +15,8 @@ namespace
 
 using cq::Strength;
 
-cq::Code code(std::initializer_list<int> valeurs)
-{
-    cq::Code c {};
-    std::copy(valeurs.begin(), valeurs.end(), c.begin() + 1);
-    return c;
-}
-
-// Always the same draws for the same seed, and how many were asked for.
-class SourceGraine : public cq::RandomSource
-{
-public:
-    explicit SourceGraine(unsigned graine)
-        : m_g(graine)
-    {
-    }
-    void reseed() override { }
-    int random(int n) override
-    {
-        ++tirages;
-        return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_g);
-    }
-    int tirages = 0;
-
-private:
-    std::mt19937 m_g;
-};
+using cq::test::code;
+using cq::test::SourceGraine;
 
 bool repond(const cq::Code &c, const cq::HintQuery &q)
 {

@@ -1,4 +1,5 @@
 #include "game/terminalsolver.h"
+#include "tests/game/codes.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -9,12 +10,7 @@ namespace
 
 using cq::Strength;
 
-cq::Code code(std::initializer_list<int> valeurs)
-{
-    cq::Code c {};
-    std::copy(valeurs.begin(), valeurs.end(), c.begin() + 1);
-    return c;
-}
+using cq::test::code;
 
 TEST(ReadAnswer, TakesTwoNumbersApartByBlanksAndNothingElse)
 {
