@@ -150,7 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::string_view line = session.substr(0, end);
         session.remove_prefix(std::min(end + 1, session.size()));
         const Reply r = answer(line);
-        fuzz::require(r.status == 200 || r.status == 400 || r.status == 404 || r.status == 405,
+        fuzz::require(
+            r.status == 200 || r.status == 301 || r.status == 400 || r.status == 404 || r.status == 405,
             "every request gets an answer the server means");
         fuzz::require(!r.body.isEmpty() || !r.filePath.isEmpty(), "every answer has a body");
         if (const auto stored = storedSubmission(line, r))

@@ -1,11 +1,19 @@
 #include "handlers.h"
 
+#include "acceptlanguage.h"
+#include "debianpackage.h"
 #include "game/plausibility.h"
+#include "gamepage.h"
+#include "homepage.h"
 #include "online/protocole.h"
 #include "pages.h"
 #include "recordcheck.h"
 #include "scoretablepage.h"
+#include "siteframe.h"
+#include "sitepictures.h"
+#include "ui/langues.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +45,51 @@ namespace
         return r;
     }
 
+    // A page for people: its language told, and kept by a proxy for a while
+    // per language, with a validator.
+    Reply sitePage(QByteArray body, int indexLangue, QByteArray cacheControl)
+    {
+        Reply r = ok(std::move(body));
+        r.cacheControl = std::move(cacheControl);
+        r.etag = '"' + QCryptographicHash::hash(r.body, QCryptographicHash::Sha1).toHex().left(24) + '"';
+        r.headers.append(
+            std::pair<QByteArray, QByteArray>("Content-Language", prefixeLangue(indexLangue).toLatin1()));
+        r.headers.append(std::pair<QByteArray, QByteArray>("Vary", "Accept-Language"));
+        r.headers.append(std::pair<QByteArray, QByteArray>("Content-Security-Policy", politiqueSecurite()));
+        r.headers.append(std::pair<QByteArray, QByteArray>("Referrer-Policy", "no-referrer"));
+        return r;
+    }
+
+    // "lang=" when given, a language the game does not speak giving English;
+    // without it, the browser's wish.
+    int requestedLanguage(const QueryValues &q, const HandlerContext &ctx)
+    {
+        const auto lang = queryValue(q, CleRequete::Lang);
+        if (lang)
+            return indexLangueDePrefixe(*lang).value_or(kIndexAnglais);
+        return langueAcceptee(ctx.heads.acceptLanguage);
+    }
+
+    Reply picture(const ImageSite *image)
+    {
+        if (!image)
+            return errorReply(404);
+        Reply r = ok(image->png);
+        r.contentType = "image/png";
+        r.cacheControl = "public, max-age=86400";
+        r.etag = '"' + QCryptographicHash::hash(r.body, QCryptographicHash::Sha1).toHex().left(24) + '"';
+        return r;
+    }
+
+    const ImageSite *pictureOf(bool plateau)
+    {
+        for (const ImageSite &image : imagesSite()) {
+            if (image.plateau == plateau)
+                return &image;
+        }
+        return nullptr;
+    }
+
     QString now()
     {
         return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -57,9 +110,35 @@ Reply errorReply(int status)
     return r;
 }
 
-Reply handleHome(const QueryValues &, HandlerContext &)
+bool matchesValidator(QByteArrayView ifNoneMatch, QByteArrayView etag)
 {
-    return ok(homePage());
+    for (const QByteArray &item : ifNoneMatch.toByteArray().split(',')) {
+        QByteArray tag = item.trimmed();
+        if (tag == "*")
+            return true;
+        // The comparison is weak: a page is the same page however it was sent.
+        if (tag.startsWith("W/"))
+            tag = tag.mid(2);
+        if (!etag.isEmpty() && tag == etag)
+            return true;
+    }
+    return false;
+}
+
+Reply handleFolder(const QueryValues &, HandlerContext &)
+{
+    Reply r = errorReply(301);
+    const QByteArrayView dossier(kDossierServeur);
+    r.headers.append(std::pair<QByteArray, QByteArray>(
+        "Location", dossier.sliced(dossier.lastIndexOf('/') + 1).toByteArray() + '/'));
+    return r;
+}
+
+Reply handleHome(const QueryValues &q, HandlerContext &ctx)
+{
+    const int langue = requestedLanguage(q, ctx);
+    return sitePage(
+        pageAccueil(langue, paquetDebian(ctx.config), imagesSite()), langue, "public, max-age=60");
 }
 
 Reply handleVersion(const QueryValues &, HandlerContext &ctx)
@@ -119,7 +198,50 @@ Reply handleScoreTable(const QueryValues &q, HandlerContext &ctx)
     QList<KeyedBests> stored;
     if (!ctx.store.allBests(stored))
         return errorReply(503);
-    return ok(scoreTablePage(queryValue(q, CleRequete::Lang).value_or(QString()), stored));
+    const int langue = requestedLanguage(q, ctx);
+    return sitePage(scoreTablePage(langue, stored), langue, "public, max-age=5");
+}
+
+Reply handleGamePage(const QueryValues &q, HandlerContext &ctx)
+{
+    QueryValues keys;
+    for (const QString &key : q.keys()) {
+        if (key != QLatin1String(nomCle(CleRequete::Lang)))
+            keys.add(key, *q.value(key));
+    }
+    const auto request = parseBestRequest(keys);
+    if (!request)
+        return badRequest();
+    BestPair bests;
+    if (!ctx.store.bests(request->key, bests))
+        return errorReply(503);
+    const int langue = requestedLanguage(q, ctx);
+    return sitePage(pagePartieDessinee(langue, request->key, request->criterion,
+                        request->criterion == Criterion::Time ? bests.time : bests.tries),
+        langue, "public, max-age=5");
+}
+
+Reply handleDebianPackage(const QueryValues &, HandlerContext &ctx)
+{
+    const QString path = cheminPaquetDebian(ctx.config);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return errorReply(404);
+    Reply r;
+    r.contentType = "application/vnd.debian.binary-package";
+    r.filePath = path;
+    r.headers.append(std::pair<QByteArray, QByteArray>(
+        "Content-Disposition", "attachment; filename=\"" + ctx.config.debianPackage.toLatin1() + '"'));
+    return r;
+}
+
+Reply handleHomePicture(const QueryValues &, HandlerContext &)
+{
+    return picture(pictureOf(false));
+}
+
+Reply handleBoardPicture(const QueryValues &, HandlerContext &)
+{
+    return picture(pictureOf(true));
 }
 
 Reply handleDownload(const QueryValues &, HandlerContext &ctx)

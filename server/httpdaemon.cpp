@@ -91,7 +91,7 @@ namespace
         MHD_Response *r = MHD_create_response_from_buffer(
             size_t(reply.body.size()), const_cast<char *>(reply.body.constData()), MHD_RESPMEM_MUST_COPY);
         if (r)
-            MHD_add_response_header(r, "Cache-Control", "no-store");
+            MHD_add_response_header(r, "Cache-Control", reply.cacheControl.constData());
         return r;
     }
 
@@ -156,7 +156,12 @@ struct HttpDaemon::Callbacks {
             *uploadSize = 0; // never reached: a body is refused with its head
             return MHD_YES;
         }
-        return d.queue(connection, *r, method, d.m_responder(method, r->target), false) ? MHD_YES : MHD_NO;
+        const auto header = [connection](const char *name) {
+            return QByteArray(MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name));
+        };
+        const RequestHeads heads { header("Accept-Language"), header("If-None-Match") };
+        return d.queue(connection, *r, method, d.m_responder(method, r->target, heads), false) ? MHD_YES
+                                                                                               : MHD_NO;
     }
 
     static void onCompleted(

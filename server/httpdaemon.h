@@ -19,7 +19,8 @@ namespace cq
 
 // Answers one request from its method and its target exactly as sent (still
 // percent-encoded). Runs on the serving threads, several at once.
-using Responder = std::function<Reply(QByteArrayView method, QByteArrayView rawTarget)>;
+using Responder
+    = std::function<Reply(QByteArrayView method, QByteArrayView rawTarget, const RequestHeads &heads)>;
 
 // The HTTP side of the server, on libmicrohttpd: its serving threads parse each
 // request once, answer the requests of a connection one at a time and in order,

@@ -1,7 +1,6 @@
 #include "pages.h"
 
 #include "online/protocole.h"
-#include "ui/langues.h"
 
 #include <QStringList>
 
@@ -26,6 +25,10 @@ namespace
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
+    case 301:
+        return "Moved Permanently";
+    case 304:
+        return "Not Modified";
     case 400:
         return "Bad Request";
     case 404:
@@ -92,19 +95,6 @@ QByteArray errorPage(int status)
 {
     const QString text = QString::number(status) + u' ' + QString::fromLatin1(reasonPhrase(status));
     return page(text, text);
-}
-
-QByteArray homePage()
-{
-    QString links;
-    for (const Langue &langue : kLangues)
-        links += QStringLiteral("<a href=\"%1?%2=%3\">%3</a>\n")
-                     .arg(QLatin1String(cheminPage(PageServeur::TableScores)),
-                         QLatin1String(nomCle(CleRequete::Lang)), QLatin1String(langue.prefixe));
-    return page(QStringLiteral("Colorquest Royale"),
-        QStringLiteral("<h1>Colorquest Royale</h1>\n<p>A code-breaking board game for the desktop.</p>\n"
-                       "<p>Best scores: %1</p>\n<p><a href=\"%2\">Download</a></p>")
-            .arg(links.trimmed(), QLatin1String(cheminPage(PageServeur::Executable))));
 }
 
 QString maskEmail(const QString &email)

@@ -28,7 +28,6 @@ QByteArray bestPage(const std::optional<BestScore> &best);
 
 QByteArray errorPage(int status);
 QByteArray reasonPhrase(int status);
-QByteArray homePage();
 
 // "jane@example.org" -> "j***@example.org": its shape stays, the person does not.
 QString maskEmail(const QString &email);

@@ -1,6 +1,7 @@
 #include "routes.h"
 
 #include "online/protocole.h"
+#include "siteframe.h"
 
 #include <array>
 
@@ -15,8 +16,8 @@ namespace
         return { cheminPage(page), handler };
     }
 
-    constexpr std::array<Route, 10> kRoutes { {
-        { kDossierServeur, handleHome },
+    constexpr std::array<Route, 14> kRoutes { {
+        { kDossierServeur, handleFolder },
         route(PageServeur::Accueil, handleHome),
         route(PageServeur::Version, handleVersion),
         route(PageServeur::VerificationScore, handleScoreCheck),
@@ -26,6 +27,11 @@ namespace
         route(PageServeur::TableScores, handleScoreTable),
         route(PageServeur::Executable, handleDownload),
         route(PageServeur::Signature, handleSignature),
+        // The site's own pages, beside the game's.
+        { kCheminPartieDessinee, handleGamePage },
+        { kCheminPaquetDebian, handleDebianPackage },
+        { kCheminImageAccueil, handleHomePicture },
+        { kCheminImagePlateau, handleBoardPicture },
     } };
 
 } // namespace
@@ -46,16 +52,25 @@ Reply dispatch(QByteArrayView method, QByteArrayView rawTarget, HandlerContext &
     const Route *route = path ? findRoute(*path) : nullptr;
     if (!route)
         return errorReply(path ? 404 : 400);
-    if (method != "GET") {
+    // HEAD is answered as GET is; the HTTP library leaves the body out.
+    if (method != "GET" && method != "HEAD") {
         Reply r = errorReply(405);
-        r.headers.append(std::pair<QByteArray, QByteArray>("Allow", "GET"));
+        r.headers.append(std::pair<QByteArray, QByteArray>("Allow", "GET, HEAD"));
         return r;
     }
     // Decoded once, fully: a query the decoder refuses is refused whole.
     const auto query = decodeQuery(mark < 0 ? QByteArrayView() : rawTarget.sliced(mark + 1));
     if (!query)
         return badRequest();
-    return route->handler(*query, ctx);
+    Reply reply = route->handler(*query, ctx);
+    if (reply.status == 200 && !reply.etag.isEmpty()) {
+        reply.headers.append(std::pair<QByteArray, QByteArray>("ETag", reply.etag));
+        if (matchesValidator(ctx.heads.ifNoneMatch, reply.etag)) {
+            reply.status = 304;
+            reply.body.clear();
+        }
+    }
+    return reply;
 }
 
 } // namespace cq

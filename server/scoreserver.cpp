@@ -47,8 +47,10 @@ bool ScoreServer::start(QString *error)
     }
     if (!probeDatabase(error))
         return false;
-    m_http = std::make_unique<HttpDaemon>(m_config, *m_log,
-        [this](QByteArrayView method, QByteArrayView target) { return answer(method, target); });
+    m_http = std::make_unique<HttpDaemon>(
+        m_config, *m_log, [this](QByteArrayView method, QByteArrayView target, const RequestHeads &heads) {
+            return answer(method, target, heads);
+        });
     return m_http->start(error);
 }
 
@@ -86,7 +88,7 @@ void ScoreServer::reopenLog()
         m_log->reopen();
 }
 
-Reply ScoreServer::answer(QByteArrayView method, QByteArrayView rawTarget)
+Reply ScoreServer::answer(QByteArrayView method, QByteArrayView rawTarget, const RequestHeads &heads)
 {
     if (!t_store) {
         QString error;
@@ -96,7 +98,7 @@ Reply ScoreServer::answer(QByteArrayView method, QByteArrayView rawTarget)
             return errorReply(503);
         }
     }
-    HandlerContext ctx { *t_store, m_config };
+    HandlerContext ctx { *t_store, m_config, heads };
     return dispatch(method, rawTarget, ctx);
 }
 

@@ -31,7 +31,7 @@ public:
     void reopenLog();
 
 private:
-    Reply answer(QByteArrayView method, QByteArrayView rawTarget);
+    Reply answer(QByteArrayView method, QByteArrayView rawTarget, const RequestHeads &heads);
     bool probeDatabase(QString *error) const;
 
     ServerConfig m_config;

@@ -2,10 +2,13 @@
 
 #include "game/categories.h"
 #include "game/clocktext.h"
-#include "pages.h"
-#include "ui/langues.h"
+#include "online/requests.h"
+#include "siteframe.h"
+#include "sitetexts.h"
+#include "ui/textes.h"
 
-#include <array>
+#include <QDate>
+#include <QLocale>
 
 namespace cq
 {
@@ -13,72 +16,9 @@ namespace cq
 namespace
 {
 
-    struct TableTexts {
-        const char *title;
-        const char *pegs;
-        const char *colours;
-        const char *repeats;
-        const char *holes;
-        const char *bestTime;
-        const char *fewestTries;
-        const char *player;
-        const char *date;
-        const char *yes;
-        const char *no;
-    };
-
-    // One row per language, in the game's order, one column per text: the whole page's wording.
-    constexpr std::array<TableTexts, kNbLangues> kTexts { {
-        { "Bestenliste", "Stifte", "Farben", "Doppelte Farben", "Leere Löcher", "Beste Zeit",
-            "Wenigste Versuche", "Spieler", "Datum", "Ja", "Nein" },
-        { "Best scores", "Pegs", "Colours", "Repeated colours", "Empty holes", "Best time", "Fewest tries",
-            "Player", "Date", "Yes", "No" },
-        { "Mejores puntuaciones", "Fichas", "Colores", "Colores repetidos", "Huecos vacíos", "Mejor tiempo",
-            "Menos intentos", "Jugador", "Fecha", "Sí", "No" },
-        { "Meilleurs scores", "Pions", "Couleurs", "Couleurs répétées", "Trous", "Meilleur temps",
-            "Moins de coups", "Joueur", "Date", "Oui", "Non" },
-        { "Migliori punteggi", "Pedine", "Colori", "Colori ripetuti", "Buchi vuoti", "Miglior tempo",
-            "Meno tentativi", "Giocatore", "Data", "Sì", "No" },
-    } };
-
-    const TableTexts &textsFor(const QString &lang)
+    QString mots(const char *texte)
     {
-        const int indexLangue = indexLangueDePrefixe(lang).value_or(kIndexAnglais);
-        return kTexts[std::size_t(indexLangue - 1)];
-    }
-
-    QString cell(const QString &text)
-    {
-        return QStringLiteral("<td>") + text.toHtmlEscaped() + QStringLiteral("</td>");
-    }
-
-    // A nickname may be 50 letters without a space: it breaks anywhere rather
-    // than widen the table past the window. "break-word" is the older
-    // browsers' spelling of the same.
-    QString nicknameCell(const QString &pseudo)
-    {
-        return QStringLiteral("<td style=\"overflow-wrap:anywhere;word-break:break-word\">")
-            + pseudo.toHtmlEscaped() + QStringLiteral("</td>");
-    }
-
-    QString bestCells(const std::optional<BestScore> &best, bool byTime)
-    {
-        if (!best)
-            return cell(QString()) + cell(QString()) + cell(QString());
-        const QString result
-            = byTime ? QString::fromStdString(SecondesEnTemps(best->temps)) : QString::number(best->nbCoups);
-        return nicknameCell(best->pseudo) + cell(result) + cell(best->date);
-    }
-
-    QString header(const TableTexts &t)
-    {
-        const auto th = [](const char *s, int span = 1) {
-            return QStringLiteral("<th colspan=\"%1\">%2</th>").arg(span).arg(QString::fromUtf8(s));
-        };
-        return QStringLiteral("<tr>") + th(t.pegs) + th(t.colours) + th(t.repeats) + th(t.holes)
-            + th(t.bestTime, 3) + th(t.fewestTries, 3) + QStringLiteral("</tr>\n<tr><th colspan=\"4\"></th>")
-            + th(t.player) + th("") + th(t.date) + th(t.player) + th("") + th(t.date)
-            + QStringLiteral("</tr>\n");
+        return QString::fromUtf8(texte).toHtmlEscaped();
     }
 
     BestPair storedFor(const QList<KeyedBests> &stored, const ScoreKey &key)
@@ -90,34 +30,80 @@ namespace
         return {};
     }
 
-    QString rows(const TableTexts &t, const QList<KeyedBests> &stored)
+    QString bestCell(const TextesSite &t, const std::optional<BestScore> &best, const ScoreKey &key,
+        Criterion criterion, int indexLangue)
     {
-        QString out;
-        const auto yesNo = [&](bool b) { return cell(QString::fromUtf8(b ? t.yes : t.no)); };
-        for (const Categorie &c : kCategories) {
-            for (const bool doublons : { false, true }) {
-                for (const bool trous : { false, true }) {
-                    const BestPair bests
-                        = storedFor(stored, ScoreKey { c.nbPions, c.nbCouleurs, doublons, trous });
-                    out += QStringLiteral("<tr>") + cell(QString::number(c.nbPions))
-                        + cell(QString::number(c.nbCouleurs)) + yesNo(doublons) + yesNo(trous)
-                        + bestCells(bests.time, true) + bestCells(bests.tries, false)
-                        + QStringLiteral("</tr>\n");
-                }
-            }
-        }
-        return out;
+        if (!best)
+            return QStringLiteral("<td class=\"vide\">") + mots(t.aucunRecord) + QStringLiteral("</td>");
+        const QString result = criterion == Criterion::Time
+            ? QString::fromStdString(SecondesEnTemps(best->temps))
+            : QString::number(best->nbCoups) + u' ' + mots(t.coups);
+        return QStringLiteral(
+            "<td><a href=\"%1\">%2</a><span class=\"qui\">%3 <span class=\"pseudo\">%4</span>, "
+            "%5</span></td>")
+            .arg(lienPartieDessinee(key, criterion, indexLangue).toHtmlEscaped(), result, mots(t.par),
+                best->pseudo.toHtmlEscaped(), dateLisible(best->date, indexLangue));
+    }
+
+    QString optionCell(const TextesSite &t, bool doublons, bool trous)
+    {
+        return QStringLiteral("<th scope=\"row\">%1: %2<br>%3: %4</th>")
+            .arg(
+                mots(t.doublons), mots(doublons ? t.oui : t.non), mots(t.trous), mots(trous ? t.oui : t.non));
     }
 
 } // namespace
 
-QByteArray scoreTablePage(const QString &lang, const QList<KeyedBests> &stored)
+QString lienPartieDessinee(const ScoreKey &key, Criterion criterion, int indexLangue)
 {
-    const TableTexts &t = textsFor(lang);
-    const QString title = QStringLiteral("Colorquest Royale - ") + QString::fromUtf8(t.title);
-    return page(title,
-        QStringLiteral("<h1>%1</h1>\n<table border=\"1\">\n%2%3</table>")
-            .arg(title.toHtmlEscaped(), header(t), rows(t, stored)));
+    const QByteArray requete
+        = RequeteMeilleurScore(CategorieScore { key.nbPions, key.nbCouleurs, !key.trous, !key.doublons },
+            criterion == Criterion::Time ? Critere::Temps : Critere::NbCoups);
+    return lienRelatif(kCheminPartieDessinee) + QString::fromLatin1(requete.mid(requete.indexOf('?'))) + u'&'
+        + QLatin1String(nomCle(CleRequete::Lang)) + u'=' + prefixeLangue(indexLangue);
+}
+
+QString dateLisible(const QString &date, int indexLangue)
+{
+    const QDate jour = QDate::fromString(date.left(10), Qt::ISODate);
+    if (!jour.isValid())
+        return date.toHtmlEscaped();
+    return QStringLiteral("<time datetime=\"%1\">%2</time>")
+        .arg(jour.toString(Qt::ISODate),
+            QLocale(prefixeLangue(indexLangue))
+                .toString(jour, QString::fromUtf8(textesSite(indexLangue).formatDate)));
+}
+
+QByteArray scoreTablePage(int indexLangue, const QList<KeyedBests> &stored)
+{
+    const TextesSite &t = textesSite(indexLangue);
+    QString corps;
+    corps.reserve(32768);
+    corps += QStringLiteral("<h1>") + mots(t.meilleursScores) + QStringLiteral("</h1>\n");
+    const QString entete = QStringLiteral("<thead><tr><th scope=\"col\">%1</th><th scope=\"col\">%2</th>"
+                                          "<th scope=\"col\">%3</th></tr></thead>\n")
+                               .arg(mots(t.options), mots(t.meilleurTemps), mots(t.moinsDeCoups));
+    for (int indexJeu = 1; indexJeu <= kNbCategories; ++indexJeu) {
+        const Categorie &c = kCategories[std::size_t(indexJeu - 1)];
+        corps += QStringLiteral("<section aria-labelledby=\"c%1\"><h2 id=\"c%1\">%2</h2>\n<table>")
+                     .arg(QString::number(indexJeu), texteChoixJeu(indexLangue, indexJeu).toHtmlEscaped())
+            + entete + QStringLiteral("<tbody>\n");
+        for (const bool doublons : { false, true }) {
+            for (const bool trous : { false, true }) {
+                const ScoreKey key { c.nbPions, c.nbCouleurs, doublons, trous };
+                const BestPair bests = storedFor(stored, key);
+                corps += QStringLiteral("<tr>") + optionCell(t, doublons, trous)
+                    + bestCell(t, bests.time, key, Criterion::Time, indexLangue)
+                    + bestCell(t, bests.tries, key, Criterion::Tries, indexLangue)
+                    + QStringLiteral("</tr>\n");
+            }
+        }
+        corps += QStringLiteral("</tbody></table></section>\n");
+    }
+    return pageSite({ indexLangue, QStringLiteral("Colorquest Royale - ") + mots(t.meilleursScores),
+        lienRelatif(cheminPage(PageServeur::TableScores)) + u'?' + QLatin1String(nomCle(CleRequete::Lang))
+            + u'=',
+        corps });
 }
 
 } // namespace cq

@@ -1,5 +1,6 @@
 #include "serverconfig.h"
 
+#include "debianpackage.h"
 #include "game/version.h"
 
 #include <QDir>
@@ -62,6 +63,11 @@ namespace
                     return clean && ((c.version = v), true);
                 } },
             { QStringLiteral("game/download_dir"), text(&ServerConfig::downloadDir) },
+            { QStringLiteral("game/debian_package"),
+                [](ServerConfig &c, const QString &v) {
+                    // A file name of the download folder, never a path out of it.
+                    return (v.isEmpty() || nomPaquetValide(v)) && ((c.debianPackage = v), true);
+                } },
             { QStringLiteral("limits/max_connections"), limit(&ConnectionLimits::maxConnections, 1, 100000) },
             { QStringLiteral("limits/max_connections_per_client"),
                 limit(&ConnectionLimits::maxConnectionsPerClient, 0, 100000) },

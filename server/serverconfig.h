@@ -34,6 +34,9 @@ struct ServerConfig {
     QString database = QStringLiteral("sqlite:cqroyale.db");
     QString version; // the game's own version unless configured
     QString downloadDir = QStringLiteral("telechargement");
+    // The Debian package in the download folder that the home page offers to
+    // Linux players; empty: none.
+    QString debianPackage;
     QString accessLog = QStringLiteral("-"); // "-" standard output, empty: none, else a file
     QString baseDir; // relative paths of this file are taken from here
     int workers = 2;

@@ -1,6 +1,7 @@
 #include "assets/generator/pegart.h"
 
 #include "assets/generator/artwork.h"
+#include "ui/couleurspions.h"
 
 #include <QPainterPath>
 #include <array>
@@ -11,21 +12,6 @@ namespace cq::art
 
 namespace
 {
-
-    // The colours are those the players know from the palette; each picture is
-    // tuned until its average colour matches.
-    constexpr std::array<std::array<int, 3>, 10> kPegColours { {
-        { 245, 64, 58 },
-        { 252, 131, 23 },
-        { 251, 230, 30 },
-        { 67, 235, 69 },
-        { 50, 153, 251 },
-        { 121, 70, 231 },
-        { 235, 67, 232 },
-        { 236, 234, 234 },
-        { 148, 148, 148 },
-        { 38, 38, 38 },
-    } };
 
     // Smooth value noise, so the veins of the marble wander without repeating.
     double hashNoise(int x, int y, int seed)
@@ -149,7 +135,7 @@ QRectF ballRect(QSize size)
 
 QColor pegColour(int code)
 {
-    const auto &c = kPegColours.at(size_t(code - 1));
+    const auto &c = kCouleursPions.at(size_t(code - 1));
     return QColor(c[0], c[1], c[2]);
 }
 

@@ -1,7 +1,9 @@
+#include "online/protocole.h"
 #include "server/routes.h"
 #include "servertestsupport.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -44,10 +46,19 @@ namespace
             m_config.downloadDir = m_fixture.baseDir();
         }
 
-        Reply get(const QByteArray &target, const QByteArray &method = "GET")
+        Reply get(const QByteArray &target, const QByteArray &method = "GET", const RequestHeads &heads = {})
         {
-            HandlerContext ctx { *m_store, m_config };
+            HandlerContext ctx { *m_store, m_config, heads };
             return dispatch(method, target, ctx);
+        }
+
+        static QByteArray header(const Reply &r, const QByteArray &name)
+        {
+            for (const auto &[key, value] : r.headers) {
+                if (key == name)
+                    return value;
+            }
+            return {};
         }
 
         Reply submit(const QString &pseudo, int temps, int coups, int criterion = 0,
@@ -82,12 +93,136 @@ namespace
     {
         EXPECT_EQ(lineWith(get("/cqroyale/cqroyale_sendversion.php").body, QStringLiteral("version:")),
             QStringLiteral("version:1.1"));
-        for (const char *home : { "/cqroyale", "/cqroyale/" })
-            EXPECT_EQ(get(home).status, 200) << home;
+        EXPECT_EQ(get("/cqroyale/").status, 200);
         EXPECT_EQ(get("/cqroyale/nothing.php").status, 404);
         const Reply post = get("/cqroyale/cqroyale_sendversion.php", "POST");
         EXPECT_EQ(post.status, 405);
-        EXPECT_TRUE(post.headers.contains(std::pair<QByteArray, QByteArray>("Allow", "GET")));
+        EXPECT_EQ(header(post, "Allow"), "GET, HEAD");
+    }
+
+    // The about panel opens the folder without its slash. The way on is
+    // relative, so that a server under a path prefix sends to its own folder.
+    TEST_P(HandlersTest, TheFolderWithoutItsSlashLeadsRelativelyToTheHomePage)
+    {
+        const Reply r = get("/cqroyale");
+        EXPECT_EQ(r.status, 301);
+        EXPECT_EQ(header(r, "Location"), "cqroyale/");
+        EXPECT_EQ(QUrl(QStringLiteral("https://example.org/games/cqroyale"))
+                      .resolved(QUrl(QStringLiteral("cqroyale/"))),
+            QUrl(QStringLiteral("https://example.org/games/cqroyale/")));
+    }
+
+    // HEAD is answered as GET on every address, the library leaving the body out.
+    TEST_P(HandlersTest, HeadIsAnsweredAsGetOnEveryPage)
+    {
+        for (const AdressePage &a : kPagesServeur) {
+            const Reply byGet = get(a.chemin);
+            const Reply byHead = get(a.chemin, "HEAD");
+            EXPECT_EQ(byHead.status, byGet.status) << a.chemin;
+            EXPECT_EQ(byHead.body, byGet.body) << a.chemin;
+            EXPECT_EQ(byHead.headers, byGet.headers) << a.chemin;
+        }
+    }
+
+    // The site's pages may be kept by a proxy, each language apart; the game's
+    // answers never are, and keep their headers.
+    TEST_P(HandlersTest, SitePagesCarryTheirLanguageAValidatorAndAStrictPolicy)
+    {
+        const QByteArray site[] = { "/cqroyale/?lang=it", "/cqroyale/cqroyale_affiche_scores.php?lang=it",
+            "/cqroyale/partie?" + kCategory + "&temps_nbcoups=0&lang=it" };
+        for (const QByteArray &target : site) {
+            const Reply r = get(target);
+            ASSERT_EQ(r.status, 200) << target.constData();
+            EXPECT_EQ(r.contentType, "text/html; charset=utf-8");
+            EXPECT_EQ(header(r, "Content-Language"), "it") << target.constData();
+            EXPECT_EQ(header(r, "Vary"), "Accept-Language");
+            EXPECT_TRUE(r.cacheControl.startsWith("public, max-age=")) << r.cacheControl.constData();
+            const QByteArray csp = header(r, "Content-Security-Policy");
+            EXPECT_TRUE(csp.startsWith("default-src 'none'; style-src 'sha256-")) << csp.constData();
+            EXPECT_FALSE(csp.contains("script") || csp.contains("unsafe") || csp.contains("http"));
+            EXPECT_TRUE(r.body.contains("<html lang=\"it\">"));
+            const QByteArray etag = header(r, "ETag");
+            ASSERT_FALSE(etag.isEmpty());
+            for (const QByteArray &held : { etag, "W/" + etag, "\"other\", " + etag, QByteArray("*") }) {
+                const Reply again = get(target, "GET", { {}, held });
+                EXPECT_EQ(again.status, 304) << held.constData();
+                EXPECT_TRUE(again.body.isEmpty());
+                EXPECT_EQ(header(again, "ETag"), etag);
+            }
+            EXPECT_EQ(get(target, "GET", { {}, "\"other\"" }).status, 200);
+        }
+        const Reply version = get("/cqroyale/cqroyale_sendversion.php");
+        EXPECT_EQ(version.cacheControl, "no-store");
+        EXPECT_TRUE(version.headers.isEmpty());
+        EXPECT_EQ(get("/cqroyale/cqroyale_sendversion.php", "GET", { {}, "*" }).status, 200);
+    }
+
+    // Without "lang=" the browser's wish decides; "lang=" wins over it.
+    TEST_P(HandlersTest, SitePagesSpeakTheBrowsersLanguageWithoutLang)
+    {
+        const std::tuple<const char *, const char *, const char *> cases[] = {
+            { "/cqroyale/", "es-MX,es;q=0.9", "es" },
+            { "/cqroyale/", "x y z", "en" },
+            { "/cqroyale/?lang=de", "es", "de" },
+            { "/cqroyale/?lang=pt", "es", "en" },
+            { "/cqroyale/cqroyale_affiche_scores.php", "fr;q=0.5, it", "it" },
+        };
+        for (const auto &[target, accept, lang] : cases) {
+            const Reply r = get(target, "GET", { accept, {} });
+            EXPECT_EQ(header(r, "Content-Language"), lang) << target << " " << accept;
+        }
+    }
+
+    // The Debian package of the configuration, under its own name, and its
+    // digest on the home page; none configured or none there: no link.
+    TEST_P(HandlersTest, OffersTheConfiguredDebianPackageWithItsDigest)
+    {
+        EXPECT_EQ(get("/cqroyale/telechargement/debian").status, 404);
+        EXPECT_FALSE(get("/cqroyale/?lang=en").body.contains("download="));
+        m_config.debianPackage = QStringLiteral("colorquest-royale_1.2_amd64.deb");
+        QFile deb(m_fixture.baseDir() + QStringLiteral("/colorquest-royale_1.2_amd64.deb"));
+        ASSERT_TRUE(deb.open(QIODevice::WriteOnly));
+        deb.write("abc");
+        deb.close();
+        const Reply r = get("/cqroyale/telechargement/debian");
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.contentType, "application/vnd.debian.binary-package");
+        EXPECT_EQ(
+            header(r, "Content-Disposition"), "attachment; filename=\"colorquest-royale_1.2_amd64.deb\"");
+        EXPECT_TRUE(r.filePath.endsWith(QStringLiteral("/colorquest-royale_1.2_amd64.deb")));
+        const QByteArray home = get("/cqroyale/?lang=en").body;
+        // sha256("abc")
+        EXPECT_TRUE(home.contains("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+        EXPECT_TRUE(home.contains("href=\"telechargement/debian\""));
+        EXPECT_TRUE(home.contains(">1.1<"));
+        // The same name replaced: the new digest.
+        ASSERT_TRUE(deb.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        deb.write("abcd");
+        deb.close();
+        EXPECT_TRUE(get("/cqroyale/?lang=en")
+                        .body.contains("88d4266fd4e6338d13b845fcf289579d209c897823b9217da3e161936f031589"));
+    }
+
+    // Every best of the table leads to its game drawn, in the table's language.
+    TEST_P(HandlersTest, EveryBestOfTheTableLinksToItsGameDrawn)
+    {
+        ASSERT_EQ(submit(QStringLiteral("Zoë"), 61, 3, 0).status, 200);
+        ASSERT_EQ(submit(QStringLiteral("Max"), 90, 2, 1).status, 200);
+        const QString table = QString::fromUtf8(get("/cqroyale/cqroyale_affiche_scores.php?lang=de").body);
+        const QRegularExpression link(QStringLiteral("href=\"(partie\\?[^\"]*)\""));
+        int links = 0;
+        for (auto it = link.globalMatch(table); it.hasNext(); ++links) {
+            const QByteArray target = "/cqroyale/"
+                + it.next().captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&")).toUtf8();
+            const Reply r = get(target);
+            EXPECT_EQ(r.status, 200) << target.constData();
+            EXPECT_TRUE(r.body.contains("<svg")) << target.constData();
+            EXPECT_TRUE(r.body.contains("lang=\"de\""));
+        }
+        EXPECT_EQ(links, 2);
+        EXPECT_FALSE(table.contains(QStringLiteral("jane")));
+        EXPECT_EQ(get("/cqroyale/partie?" + kCategory + "&temps_nbcoups=2").status, 400);
+        EXPECT_EQ(get("/cqroyale/partie?" + kCategory).status, 400);
     }
 
     TEST_P(HandlersTest, ScoreCheckFollowsWhatIsStored)

@@ -1,6 +1,8 @@
+#include "server/homepage.h"
 #include "server/pages.h"
 #include "server/scoretablepage.h"
 #include "servertestsupport.h"
+#include "ui/langues.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -120,8 +122,8 @@ namespace
 
     TEST(Pages, FixedPagesHoldNoMarker)
     {
-        for (const QByteArray &page : { homePage(), errorPage(400), errorPage(404), errorPage(503),
-                 scoreTablePage(QStringLiteral("fr"), {}), versionPage(QStringLiteral("1.1")) })
+        for (const QByteArray &page : { pageAccueil(kIndexAnglais, std::nullopt, {}), errorPage(400),
+                 errorPage(404), errorPage(503), scoreTablePage(4, {}), versionPage(QStringLiteral("1.1")) })
             EXPECT_TRUE(markersIn(page).isEmpty()) << page.constData();
     }
 
@@ -130,7 +132,7 @@ namespace
         BestScore hostile { QStringLiteral("\"&'x"), QStringLiteral("secret@example.org"),
             QStringLiteral("2024-01-01 00:00:00"), 3725, 4, QStringLiteral("1111") };
         const QList<KeyedBests> stored { { { 4, 6, false, false }, { hostile, hostile } } };
-        const QString page = QString::fromUtf8(scoreTablePage(QStringLiteral("en"), stored));
+        const QString page = QString::fromUtf8(scoreTablePage(kIndexAnglais, stored));
         EXPECT_TRUE(page.contains(QStringLiteral("&quot;&amp;&#39;x"))
             || page.contains(QStringLiteral("&quot;&amp;'x")));
         EXPECT_FALSE(page.contains(QStringLiteral("\"&'x")));
@@ -139,36 +141,39 @@ namespace
     }
 
     // 50 letters without a space would set the width of their column, and of
-    // the whole table, past a narrow window: every cell showing them lets them break.
+    // the whole table, past a narrow window: every place showing them lets them break.
     TEST(Pages, ScoreTableLetsALongNicknameBreakAnywhere)
     {
         const QString pseudo = QStringLiteral("W").repeated(50);
         const BestScore longest { pseudo, QString(), QStringLiteral("2024-01-01 00:00:00"), 30, 3, {} };
         const QList<KeyedBests> stored { { { 4, 6, false, false }, { longest, longest } } };
-        const QString page = QString::fromUtf8(scoreTablePage(QStringLiteral("en"), stored));
+        const QString page = QString::fromUtf8(scoreTablePage(kIndexAnglais, stored));
         EXPECT_EQ(page.count(pseudo), 2);
-        for (qsizetype at = page.indexOf(pseudo); at >= 0; at = page.indexOf(pseudo, at + pseudo.size())) {
-            const qsizetype open = page.lastIndexOf(QStringLiteral("<td"), at);
-            ASSERT_GE(open, 0);
-            const QString tag = page.mid(open, at - open);
-            EXPECT_TRUE(tag.contains(QStringLiteral("overflow-wrap:anywhere"))) << tag.toStdString();
-        }
+        for (qsizetype at = page.indexOf(pseudo); at >= 0; at = page.indexOf(pseudo, at + pseudo.size()))
+            EXPECT_TRUE(page.mid(at - 22, 22).endsWith(QStringLiteral("<span class=\"pseudo\">")));
+        EXPECT_TRUE(page.contains(QStringLiteral(".pseudo{overflow-wrap:anywhere}")));
         EXPECT_FALSE(page.contains(QStringLiteral("nowrap")));
     }
 
+    // Six categories by their names in the game, four option sets each; an
+    // empty best says so in words, never as empty cells.
     TEST(Pages, ScoreTableListsEveryCategoryAndOptionSetInEachLanguage)
     {
-        const std::pair<const char *, const char *> titles[]
-            = { { "de", "Bestenliste" }, { "en", "Best scores" }, { "es", "Mejores puntuaciones" },
-                  { "fr", "Meilleurs scores" }, { "it", "Migliori punteggi" } };
-        for (const auto &[lang, title] : titles) {
-            const QString page = QString::fromUtf8(scoreTablePage(QString::fromLatin1(lang), {}));
-            EXPECT_TRUE(page.contains(QString::fromUtf8(title))) << lang;
-            EXPECT_EQ(page.count(QStringLiteral("<tr>")), 2 + 24) << lang;
+        const std::tuple<int, const char *, const char *, const char *> langues[]
+            = { { 1, "Bestenliste", "4 Pionen - 6 Farben", "Noch kein Rekord" },
+                  { 2, "Best scores", "4 pawns - 6 colors", "No record yet" },
+                  { 3, "Mejores puntuaciones", "4 piones - 6 colores", "Aún sin récord" },
+                  { 4, "Meilleurs scores", "4 pions - 6 couleurs", "Pas encore de record" },
+                  { 5, "Migliori punteggi", "4 pioni - 6 colori", "Ancora nessun record" } };
+        for (const auto &[langue, title, category, none] : langues) {
+            const QString page = QString::fromUtf8(scoreTablePage(langue, {}));
+            EXPECT_TRUE(page.contains(QString::fromUtf8(title))) << langue;
+            EXPECT_TRUE(page.contains(QString::fromUtf8(category))) << langue;
+            EXPECT_EQ(page.count(QStringLiteral("<h2")), 6) << langue;
+            EXPECT_EQ(page.count(QStringLiteral("<tr>")), 6 * (1 + 4)) << langue;
+            EXPECT_EQ(page.count(QString::fromUtf8(none)), 6 * 4 * 2) << langue;
+            EXPECT_FALSE(page.contains(QStringLiteral("<td></td>")));
         }
-        const QByteArray english = scoreTablePage(QStringLiteral("en"), {});
-        for (const char *lang : { "", "EN", "pt", "fr\"", "en " })
-            EXPECT_EQ(scoreTablePage(QString::fromLatin1(lang), {}), english) << lang;
     }
 
 } // namespace

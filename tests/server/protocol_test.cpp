@@ -3,6 +3,7 @@
 #include "game/categories.h"
 #include "online/protocole.h"
 #include "online/requests.h"
+#include "server/homepage.h"
 #include "server/pages.h"
 #include "server/routes.h"
 #include "server/scorerequest.h"
@@ -43,13 +44,11 @@ namespace
         return r;
     }
 
-    TEST(Protocol, EveryPageOfTheTableIsRoutedAndTheFolderLeadsHome)
+    TEST(Protocol, EveryPageOfTheTableIsRoutedAndTheFolderToo)
     {
         for (const AdressePage &a : kPagesServeur)
             EXPECT_NE(findRoute(a.chemin), nullptr) << a.chemin;
-        const Route *dossier = findRoute(kDossierServeur);
-        ASSERT_NE(dossier, nullptr);
-        EXPECT_EQ(dossier->handler, findRoute(cheminPage(PageServeur::Accueil))->handler);
+        EXPECT_NE(findRoute(kDossierServeur), nullptr);
     }
 
     // Each request of a won game, for every category and option set: the
@@ -105,16 +104,26 @@ namespace
     }
 
     // The home page is for people: each of its links must lead somewhere.
+    // Its links are relative: they are taken from the folder, whatever prefix
+    // the server sits under.
     TEST(Protocol, EveryLinkOfTheHomePageIsRouted)
     {
-        const QString page = QString::fromUtf8(homePage());
-        const QRegularExpression lien(QStringLiteral("href=\"([^\"]*)\""));
+        const PaquetDebian paquet { QStringLiteral("cq.deb"), QStringLiteral("1.1"), 3, "00" };
+        const QString page = QString::fromUtf8(pageAccueil(kIndexAnglais, paquet, {}));
+        const QRegularExpression lien(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+        const QUrl dossier(
+            QStringLiteral("http://example.org") + QLatin1String(cheminPage(PageServeur::Accueil)));
         int liens = 0;
         for (auto it = lien.globalMatch(page); it.hasNext(); ++liens) {
-            const QByteArray cible = it.next().captured(1).toUtf8();
-            EXPECT_NE(findRoute(decoupe(cible).chemin), nullptr) << cible.constData();
+            const QString cible = it.next().captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            EXPECT_FALSE(cible.startsWith(u'/') || cible.contains(u':')) << cible.toStdString();
+            const QByteArray resolue
+                = dossier.resolved(QUrl(cible))
+                      .toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+            EXPECT_NE(findRoute(decoupe(resolue).chemin), nullptr) << resolue.constData();
         }
-        EXPECT_EQ(liens, kNbLangues + 1);
+        // The skip link, home, the table twice, the five languages and the package.
+        EXPECT_EQ(liens, 1 + 1 + 2 + kNbLangues + 1);
     }
 
 } // namespace

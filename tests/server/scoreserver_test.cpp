@@ -281,7 +281,7 @@ namespace
     TEST_F(ScoreServerTest, RefusesOtherMethodsNamingTheOneAllowed)
     {
         startWith();
-        for (const char *method : { "POST", "PUT", "DELETE", "HEAD" }) {
+        for (const char *method : { "POST", "PUT", "DELETE", "OPTIONS" }) {
             QTcpSocket s;
             ASSERT_TRUE(connect(s));
             s.write(
@@ -289,8 +289,37 @@ namespace
             QByteArray reply;
             ASSERT_TRUE(closedWithin(s, kPatienceMs, &reply)) << method;
             EXPECT_TRUE(reply.startsWith("HTTP/1.1 405 ")) << method;
-            EXPECT_TRUE(reply.contains("\r\nAllow: GET\r\n")) << method;
+            EXPECT_TRUE(reply.contains("\r\nAllow: GET, HEAD\r\n")) << method;
         }
+    }
+
+    // HEAD gets GET's head, its length included, and no body: the next reply
+    // on the connection starts right after it.
+    TEST_F(ScoreServerTest, AnswersHeadWithGetsHeadAndNoBody)
+    {
+        startWith();
+        const auto exchange = [&](const QByteArray &requests) {
+            QTcpSocket s;
+            EXPECT_TRUE(connect(s));
+            s.write(requests);
+            QByteArray reply;
+            EXPECT_TRUE(closedWithin(s, kPatienceMs, &reply));
+            return reply;
+        };
+        const QByteArray target = "/cqroyale/cqroyale_affiche_scores.php?lang=es";
+        const QByteArray byGet
+            = exchange("GET " + target + " HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+        const QByteArray both = exchange("HEAD " + target + " HTTP/1.1\r\nHost: a\r\n\r\nGET " + kVersion
+            + " HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n");
+        const qsizetype headEnd = byGet.indexOf("\r\n\r\n");
+        ASSERT_GT(headEnd, 0);
+        EXPECT_TRUE(both.startsWith("HTTP/1.1 200 "));
+        const QByteArray length = test::lineWith(byGet, QStringLiteral("Content-Length:")).toUtf8();
+        EXPECT_FALSE(length.isEmpty());
+        EXPECT_TRUE(both.contains(length));
+        // The second reply follows the first head at once.
+        const qsizetype second = both.indexOf("\r\n\r\n") + 4;
+        EXPECT_TRUE(both.mid(second).startsWith("HTTP/1.1 200 ")) << both.mid(second, 40).constData();
     }
 
     // Such a connection used to stay open until the idle timeout, holding a place.

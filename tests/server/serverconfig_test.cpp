@@ -39,6 +39,7 @@ namespace
         const auto config = load(dir,
             "[server]\naddress=0.0.0.0\nport=9000\nworkers=4\n[database]\n"
             "connection=postgresql://cq@db.example:5433/scores\n[game]\nversion=1.2\ndownload_dir=files\n"
+            "debian_package=colorquest-royale_1.2-1_amd64.deb\n"
             "[limits]\nmax_connections=50\nhead_timeout_ms=2000\nmax_connections_per_client=0\n"
             "connection_memory=65536\n",
             &error);
@@ -49,6 +50,7 @@ namespace
         EXPECT_EQ(config->database, QStringLiteral("postgresql://cq@db.example:5433/scores"));
         EXPECT_EQ(config->version, QStringLiteral("1.2"));
         EXPECT_EQ(config->downloadDir, QDir(dir.path()).filePath(QStringLiteral("files")));
+        EXPECT_EQ(config->debianPackage, QStringLiteral("colorquest-royale_1.2-1_amd64.deb"));
         EXPECT_EQ(config->baseDir, dir.path());
         EXPECT_EQ(config->limits.maxConnections, 50);
         EXPECT_EQ(config->limits.headTimeoutMs, 2000);
@@ -82,7 +84,9 @@ namespace
             = { "[server]\nprot=9000\n", "[server]\nport=70000\n", "[server]\naddress=localhorst\n",
                   "[server]\nworkers=0\n", "[game]\nversion=\n", "[game]\nversion=1.2<b>\n",
                   "[limits]\nmax_headers=x\n", "[limits]\nmax_connections_per_client=-1\n",
-                  "[limits]\nconnection_memory=1024\n", "[limits]\nidle_timeout_ms=300\n" };
+                  "[limits]\nconnection_memory=1024\n", "[limits]\nidle_timeout_ms=300\n",
+                  "[game]\ndebian_package=../cqroyale.deb\n", "[game]\ndebian_package=a/cqroyale.deb\n",
+                  "[game]\ndebian_package=cqroyale.exe\n", "[game]\ndebian_package=.deb\n" };
         for (const QByteArray &text : cases) {
             QTemporaryDir dir;
             QString error;
