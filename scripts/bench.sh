@@ -205,6 +205,15 @@ for width in 530 1180; do
 done
 check=$(gb_ms "$out/bench_server.json" BM_ScoreCheck cpu_time)
 row "Score check handled in-process, CPU (bench_server)" "$(num "$(calc "${check:-0} * 1000")" 0) µs" "reported" "-"
+# The best scores page with every best filled, its slowest and largest language.
+table=$(jq -r '[.benchmarks[] | select(.name | startswith("BM_ScoreTablePageFilled/"))]
+  | "\(max_by(.cpu_time) | .cpu_time * ({ "ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1000 }[.time_unit])) \(max_by(.bytes) | .bytes)"' \
+  "$out/bench_server.json" 2>/dev/null)
+read -r table_ms table_bytes <<<"${table:-}"
+row "Best scores page, every best filled, CPU to render (bench_server, slowest language)" \
+  "$(num "$(calc "${table_ms:-0} * 1000")" 0) µs" "≤ 1000 µs" "$(met "$(calc "${table_ms:-0} * 1000")" "<=" 1000)"
+row "Best scores page, every best filled, bytes uncompressed (largest language)" \
+  "$(num "${table_bytes:-}" 0)" "≤ 40960" "$(met "${table_bytes:-}" "<=" 40960)"
 
 # The server over loopback, against nginx in the same run.
 lt=$out/load.txt

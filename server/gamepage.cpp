@@ -172,8 +172,9 @@ QByteArray pagePartieDessinee(
                  .arg(lienTableScores(indexLangue).toHtmlEscaped(), mots(t.retourScores));
     QString lien = lienPartieDessinee(key, criterion, indexLangue);
     lien.chop(prefixeLangue(indexLangue).size());
-    return pageSite({ indexLangue, QStringLiteral("Colorquest Royale - ") + mots(t.partie),
-        lien.toHtmlEscaped(), corps });
+    return pageSite(
+        { indexLangue, QStringLiteral("Colorquest Royale - ") + mots(t.partie), lien.toHtmlEscaped() },
+        corps);
 }
 
 } // namespace cq

@@ -57,7 +57,8 @@ QByteArray pageAccueil(
     }
     corps += sectionPaquet(t, paquet);
     return pageSite({ indexLangue, QStringLiteral("Colorquest Royale"),
-        QStringLiteral("./?") + QLatin1String(nomCle(CleRequete::Lang)) + u'=', corps });
+                        QStringLiteral("./?") + QLatin1String(nomCle(CleRequete::Lang)) + u'=' },
+        corps);
 }
 
 } // namespace cq

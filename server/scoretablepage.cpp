@@ -30,19 +30,57 @@ namespace
         return {};
     }
 
-    QString bestCell(const TextesSite &t, const std::optional<BestScore> &best, const ScoreKey &key,
-        Criterion criterion, int indexLangue)
+    // What every cell of one page shares, made once per page: the table is
+    // written straight into one buffer.
+    struct Ecriture {
+        const TextesSite &t;
+        int indexLangue;
+        QLocale locale;
+        QString formatDate;
+        QString vide;
+        QString par;
+        QString coups;
+        QString &html;
+    };
+
+    void dateEcrite(QString &html, const QString &date, const QLocale &locale, const QString &format)
     {
-        if (!best)
-            return QStringLiteral("<td class=\"vide\">") + mots(t.aucunRecord) + QStringLiteral("</td>");
-        const QString result = criterion == Criterion::Time
-            ? QString::fromStdString(SecondesEnTemps(best->temps))
-            : QString::number(best->nbCoups) + u' ' + mots(t.coups);
-        return QStringLiteral(
-            "<td><a href=\"%1\">%2</a><span class=\"qui\">%3 <span class=\"pseudo\">%4</span>, "
-            "%5</span></td>")
-            .arg(lienPartieDessinee(key, criterion, indexLangue).toHtmlEscaped(), result, mots(t.par),
-                best->pseudo.toHtmlEscaped(), dateLisible(best->date, indexLangue));
+        const QDate jour = QDate::fromString(QStringView(date).left(10), Qt::ISODate);
+        if (!jour.isValid()) {
+            html += date.toHtmlEscaped();
+            return;
+        }
+        html += QStringLiteral("<time datetime=\"");
+        html += jour.toString(Qt::ISODate);
+        html += QStringLiteral("\">");
+        html += locale.toString(jour, format);
+        html += QStringLiteral("</time>");
+    }
+
+    void bestCell(Ecriture &e, const std::optional<BestScore> &best, const ScoreKey &key, Criterion criterion)
+    {
+        QString &html = e.html;
+        if (!best) {
+            html += e.vide;
+            return;
+        }
+        html += QStringLiteral("<td><a href=\"");
+        html += lienPartieDessinee(key, criterion, e.indexLangue).toHtmlEscaped();
+        html += QStringLiteral("\">");
+        if (criterion == Criterion::Time) {
+            html += QString::fromStdString(SecondesEnTemps(best->temps));
+        } else {
+            html += QString::number(best->nbCoups);
+            html += u' ';
+            html += e.coups;
+        }
+        html += QStringLiteral("</a><span class=\"qui\">");
+        html += e.par;
+        html += QStringLiteral(" <span class=\"pseudo\">");
+        html += best->pseudo.toHtmlEscaped();
+        html += QStringLiteral("</span>, ");
+        dateEcrite(html, best->date, e.locale, e.formatDate);
+        html += QStringLiteral("</span></td>");
     }
 
     QString optionCell(const TextesSite &t, bool doublons, bool trous)
@@ -65,45 +103,50 @@ QString lienPartieDessinee(const ScoreKey &key, Criterion criterion, int indexLa
 
 QString dateLisible(const QString &date, int indexLangue)
 {
-    const QDate jour = QDate::fromString(date.left(10), Qt::ISODate);
-    if (!jour.isValid())
-        return date.toHtmlEscaped();
-    return QStringLiteral("<time datetime=\"%1\">%2</time>")
-        .arg(jour.toString(Qt::ISODate),
-            QLocale(prefixeLangue(indexLangue))
-                .toString(jour, QString::fromUtf8(textesSite(indexLangue).formatDate)));
+    QString html;
+    dateEcrite(html, date, QLocale(prefixeLangue(indexLangue)),
+        QString::fromUtf8(textesSite(indexLangue).formatDate));
+    return html;
 }
 
 QByteArray scoreTablePage(int indexLangue, const QList<KeyedBests> &stored)
 {
     const TextesSite &t = textesSite(indexLangue);
-    QString corps;
-    corps.reserve(32768);
-    corps += QStringLiteral("<h1>") + mots(t.meilleursScores) + QStringLiteral("</h1>\n");
+    QString html;
+    html.reserve(36 * 1024);
+    Ecriture e { t, indexLangue, QLocale(prefixeLangue(indexLangue)), QString::fromUtf8(t.formatDate),
+        QStringLiteral("<td class=\"vide\">") + mots(t.aucunRecord) + QStringLiteral("</td>"), mots(t.par),
+        mots(t.coups), html };
+    debutPageSite({ indexLangue, QStringLiteral("Colorquest Royale - ") + mots(t.meilleursScores),
+                      lienRelatif(cheminPage(PageServeur::TableScores)) + u'?'
+                          + QLatin1String(nomCle(CleRequete::Lang)) + u'=' },
+        html);
+    html += QStringLiteral("<h1>") + mots(t.meilleursScores) + QStringLiteral("</h1>\n");
     const QString entete = QStringLiteral("<thead><tr><th scope=\"col\">%1</th><th scope=\"col\">%2</th>"
-                                          "<th scope=\"col\">%3</th></tr></thead>\n")
+                                          "<th scope=\"col\">%3</th></tr></thead>\n<tbody>\n")
                                .arg(mots(t.options), mots(t.meilleurTemps), mots(t.moinsDeCoups));
+    const QString options[2][2] = { { optionCell(t, false, false), optionCell(t, false, true) },
+        { optionCell(t, true, false), optionCell(t, true, true) } };
     for (int indexJeu = 1; indexJeu <= kNbCategories; ++indexJeu) {
         const Categorie &c = kCategories[std::size_t(indexJeu - 1)];
-        corps += QStringLiteral("<section aria-labelledby=\"c%1\"><h2 id=\"c%1\">%2</h2>\n<table>")
-                     .arg(QString::number(indexJeu), texteChoixJeu(indexLangue, indexJeu).toHtmlEscaped())
-            + entete + QStringLiteral("<tbody>\n");
+        html += QStringLiteral("<section aria-labelledby=\"c%1\"><h2 id=\"c%1\">%2</h2>\n<table>")
+                    .arg(QString::number(indexJeu), texteChoixJeu(indexLangue, indexJeu).toHtmlEscaped());
+        html += entete;
         for (const bool doublons : { false, true }) {
             for (const bool trous : { false, true }) {
                 const ScoreKey key { c.nbPions, c.nbCouleurs, doublons, trous };
                 const BestPair bests = storedFor(stored, key);
-                corps += QStringLiteral("<tr>") + optionCell(t, doublons, trous)
-                    + bestCell(t, bests.time, key, Criterion::Time, indexLangue)
-                    + bestCell(t, bests.tries, key, Criterion::Tries, indexLangue)
-                    + QStringLiteral("</tr>\n");
+                html += QStringLiteral("<tr>");
+                html += options[doublons][trous];
+                bestCell(e, bests.time, key, Criterion::Time);
+                bestCell(e, bests.tries, key, Criterion::Tries);
+                html += QStringLiteral("</tr>\n");
             }
         }
-        corps += QStringLiteral("</tbody></table></section>\n");
+        html += QStringLiteral("</tbody></table></section>\n");
     }
-    return pageSite({ indexLangue, QStringLiteral("Colorquest Royale - ") + mots(t.meilleursScores),
-        lienRelatif(cheminPage(PageServeur::TableScores)) + u'?' + QLatin1String(nomCle(CleRequete::Lang))
-            + u'=',
-        corps });
+    finPageSite(html);
+    return html.toUtf8();
 }
 
 } // namespace cq

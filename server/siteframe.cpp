@@ -89,34 +89,50 @@ const QByteArray &politiqueSecurite()
     return politique;
 }
 
-QByteArray pageSite(const CadreSite &cadre)
+void debutPageSite(const CadreSite &cadre, QString &html)
 {
     const TextesSite &t = textesSite(cadre.indexLangue);
-    const QString prefixe = prefixeLangue(cadre.indexLangue);
-    QString langues;
+    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"");
+    html += prefixeLangue(cadre.indexLangue);
+    html += QStringLiteral("\"><head><meta charset=\"utf-8\">"
+                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                           "<meta name=\"color-scheme\" content=\"light dark\"><title>");
+    html += cadre.titre;
+    html += QStringLiteral("</title><style>");
+    html += QLatin1String(kFeuille);
+    html += QStringLiteral("</style></head>\n<body>\n<a class=\"saut\" href=\"#contenu\">");
+    html += QString::fromUtf8(t.aller);
+    html += QStringLiteral("</a>\n<header><nav aria-label=\"Colorquest Royale\"><ul><li><a href=\"./\">");
+    html += QString::fromUtf8(t.accueil);
+    html += QStringLiteral("</a></li><li><a href=\"");
+    html += lienTableScores(cadre.indexLangue);
+    html += QStringLiteral("\">");
+    html += QString::fromUtf8(t.meilleursScores);
+    html += QStringLiteral("</a></li></ul></nav>\n<nav aria-label=\"");
+    html += QString::fromUtf8(t.langues);
+    html += QStringLiteral("\"><ul>");
     for (int i = 1; i <= kNbLangues; ++i) {
         const Langue &l = kLangues[std::size_t(i - 1)];
-        langues += QStringLiteral("<li><a href=\"%1%2\" lang=\"%2\" hreflang=\"%2\"%3>%4</a></li>")
-                       .arg(cadre.lienLangue, QLatin1String(l.prefixe),
-                           i == cadre.indexLangue ? QStringLiteral(" aria-current=\"page\"") : QString(),
-                           QString::fromUtf8(l.nom));
+        html += QStringLiteral("<li><a href=\"%1%2\" lang=\"%2\" hreflang=\"%2\"%3>%4</a></li>")
+                    .arg(cadre.lienLangue, QLatin1String(l.prefixe),
+                        i == cadre.indexLangue ? QStringLiteral(" aria-current=\"page\"") : QString(),
+                        QString::fromUtf8(l.nom));
     }
+    html += QStringLiteral("</ul></nav></header>\n<main id=\"contenu\">\n");
+}
+
+void finPageSite(QString &html)
+{
+    html += QStringLiteral("\n</main>\n<footer class=\"doux\">Colorquest Royale</footer>\n</body></html>\n");
+}
+
+QByteArray pageSite(const CadreSite &cadre, const QString &corps)
+{
     QString html;
-    html.reserve(cadre.corps.size() + 4096);
-    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"") + prefixe
-        + QStringLiteral("\"><head><meta charset=\"utf-8\">"
-                         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-                         "<meta name=\"color-scheme\" content=\"light dark\"><title>")
-        + cadre.titre + QStringLiteral("</title><style>") + QLatin1String(kFeuille)
-        + QStringLiteral("</style></head>\n<body>\n<a class=\"saut\" href=\"#contenu\">")
-        + QString::fromUtf8(t.aller)
-        + QStringLiteral("</a>\n<header><nav aria-label=\"Colorquest Royale\"><ul><li><a href=\"./\">")
-        + QString::fromUtf8(t.accueil) + QStringLiteral("</a></li><li><a href=\"")
-        + lienTableScores(cadre.indexLangue) + QStringLiteral("\">") + QString::fromUtf8(t.meilleursScores)
-        + QStringLiteral("</a></li></ul></nav>\n<nav aria-label=\"") + QString::fromUtf8(t.langues)
-        + QStringLiteral("\"><ul>") + langues
-        + QStringLiteral("</ul></nav></header>\n<main id=\"contenu\">\n") + cadre.corps
-        + QStringLiteral("\n</main>\n<footer class=\"doux\">Colorquest Royale</footer>\n</body></html>\n");
+    html.reserve(corps.size() + 6144);
+    debutPageSite(cadre, html);
+    html += corps;
+    finPageSite(html);
     return html.toUtf8();
 }
 

@@ -16,9 +16,13 @@ struct CadreSite {
     // The address of this very page in another language, up to the language's
     // code: "cqroyale_affiche_scores.php?lang=".
     QString lienLangue;
-    QString corps; // the content, already escaped
 };
-QByteArray pageSite(const CadreSite &cadre);
+// The whole page around its content (already escaped).
+QByteArray pageSite(const CadreSite &cadre, const QString &corps);
+// The frame before and after the content, for a page that writes its content
+// straight into one buffer.
+void debutPageSite(const CadreSite &cadre, QString &html);
+void finPageSite(QString &html);
 
 // The value of the Content-Security-Policy header of the site's pages: nothing
 // from another host, no script, no style but the site's own sheet.

@@ -1,6 +1,9 @@
+#include "game/categories.h"
 #include "server/querydecoder.h"
 #include "server/recordcheck.h"
 #include "server/routes.h"
+#include "server/scoretablepage.h"
+#include "ui/langues.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -91,6 +94,56 @@ void BM_DecodeInsertQuery(benchmark::State &state)
         benchmark::DoNotOptimize(cq::decodeQuery(query));
 }
 BENCHMARK(BM_DecodeInsertQuery);
+
+// Every category and option set holding both bests, each nickname as long as
+// allowed and all of it escaped ("&amp;"): the largest table the site can send.
+QList<cq::KeyedBests> everyBestFilled()
+{
+    QList<cq::KeyedBests> stored;
+    int n = 0;
+    for (const cq::Categorie &c : cq::kCategories) {
+        for (const bool doublons : { false, true }) {
+            for (const bool trous : { false, true }) {
+                const cq::BestScore best { QStringLiteral("&").repeated(50),
+                    QStringLiteral("someone@example.org"),
+                    QStringLiteral("2026-12-%1 10:00:00").arg(++n % 28 + 1), 3600 + n, 1 + n % 10, {} };
+                stored.append({ { c.nbPions, c.nbCouleurs, doublons, trous }, { best, best } });
+            }
+        }
+    }
+    return stored;
+}
+
+// The best scores page rendered, the language that writes it longest; its
+// size on the wire, uncompressed, as a counter.
+void BM_ScoreTablePageFilled(benchmark::State &state)
+{
+    const QList<cq::KeyedBests> stored = everyBestFilled();
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray page = cq::scoreTablePage(int(state.range(0)), stored);
+        bytes = page.size();
+        benchmark::DoNotOptimize(page);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_ScoreTablePageFilled)->DenseRange(1, cq::kNbLangues);
+
+// The whole request for that table: the database read, the page, its validator.
+void BM_ScoreTableRequestFilled(benchmark::State &state)
+{
+    Server server;
+    for (const cq::KeyedBests &k : everyBestFilled()) {
+        for (const cq::Criterion criterion : { cq::Criterion::Time, cq::Criterion::Tries }) {
+            const cq::BestScore &b = *k.bests.time;
+            const cq::Submission s { k.key, criterion, b.pseudo, b.email, b.temps, b.nbCoups, b.partie };
+            server.store->submit(s, b.date);
+        }
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(server.get("/cqroyale/cqroyale_affiche_scores.php?lang=es"));
+}
+BENCHMARK(BM_ScoreTableRequestFilled);
 
 } // namespace
 
