@@ -24,7 +24,7 @@ namespace
                 "Die besten Ergebnisse jeder Kategorie stehen online, und jede beste Partie lässt sich "
                 "Reihe für Reihe ansehen." },
             "Die Startseite des Spiels",
-            "Ein gewonnenes Spiel auf dem Brett",
+            "Eine laufende Partie auf dem Brett",
             "Spielen unter Linux",
             "Das Debian-Paket herunterladen",
             "Version",
@@ -68,7 +68,7 @@ namespace
                 "The best results of every category are kept online, and each best game can be seen row "
                 "by row." },
             "The game's home page",
-            "A won game on the board",
+            "A game in progress on the board",
             "Play on Linux",
             "Download the Debian package",
             "Version",
@@ -112,7 +112,7 @@ namespace
                 "Los mejores resultados de cada categoría se guardan en línea, y cada mejor partida se "
                 "puede ver fila por fila." },
             "La página de inicio del juego",
-            "Una partida ganada en el tablero",
+            "Una partida en curso en el tablero",
             "Jugar en Linux",
             "Descargar el paquete Debian",
             "Versión",
@@ -156,7 +156,7 @@ namespace
                 "Les meilleurs résultats de chaque catégorie sont gardés en ligne, et chaque meilleure "
                 "partie se revoit rangée par rangée." },
             "La page d'accueil du jeu",
-            "Une partie gagnée sur le plateau",
+            "Une partie en cours sur le plateau",
             "Jouer sous Linux",
             "Télécharger le paquet Debian",
             "Version",
@@ -200,7 +200,7 @@ namespace
                 "I migliori risultati di ogni categoria sono conservati online, e ogni partita migliore si "
                 "può rivedere fila per fila." },
             "La pagina iniziale del gioco",
-            "Una partita vinta sul tabellone",
+            "Una partita in corso sul tabellone",
             "Giocare su Linux",
             "Scarica il pacchetto Debian",
             "Versione",
