@@ -9,7 +9,11 @@ pkgs=(
   fonts-urw-base35 fontconfig clang-format qt6-svg-dev
   # packages and their checks
   file dpkg-dev lintian desktop-file-utils appstream systemd man-db procps
+  # the score site's browser test (tests/web): headless Chromium and its fonts
+  chromium fonts-dejavu-core
 )
+# Node and npm from Debian, unless a Node is already there (its own npm with it).
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then pkgs+=(nodejs npm); fi
 if [[ ${CQ_WITH_POSTGRES:-0} == 1 ]]; then pkgs+=(postgresql); fi
 # Fuzzing only (scripts/fuzz.sh): clang with libFuzzer and the sanitizers' runtimes,
 # and the symbolizer that names the lines of a finding's stack.
@@ -24,4 +28,12 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+# The browser test's npm packages, at the versions of its package-lock.json;
+# installed again only when the lock file changes.
+web="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
+if ! cmp -s "$web/package-lock.json" "$web/node_modules/.cq-installed-lock"; then
+  echo "setup: npm ci in tests/web"
+  (cd "$web" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$web/package-lock.json" "$web/node_modules/.cq-installed-lock"
 fi
