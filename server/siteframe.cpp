@@ -42,7 +42,8 @@ p{max-width:40rem}
 .paquet dt{color:var(--doux)}
 .paquet dd{margin:0;min-width:0}
 code{font-family:ui-monospace,"DejaVu Sans Mono",monospace;font-size:.9em;overflow-wrap:anywhere}
-table{border-collapse:collapse;width:100%;background:var(--carte)}
+table{border-collapse:collapse;width:100%;table-layout:fixed;background:var(--carte)}
+thead th:first-child{width:30%}
 caption{text-align:left}
 th,td{border:1px solid var(--trait);padding:.45rem .6rem;text-align:left;vertical-align:top}
 thead th{background:var(--fond)}
