@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace cq
 {
@@ -125,12 +126,17 @@ bool matchesValidator(QByteArrayView ifNoneMatch, QByteArrayView etag)
     return false;
 }
 
-Reply handleFolder(const QueryValues &, HandlerContext &)
+Reply handleFolder(const QueryValues &q, HandlerContext &)
 {
     Reply r = errorReply(301);
     const QByteArrayView dossier(kDossierServeur);
-    r.headers.append(std::pair<QByteArray, QByteArray>(
-        "Location", dossier.sliced(dossier.lastIndexOf('/') + 1).toByteArray() + '/'));
+    QByteArray location = dossier.sliced(dossier.lastIndexOf('/') + 1).toByteArray() + '/';
+    // The query goes along ("?lang=fr"), encoded again from its decoded values.
+    for (const QString &key : q.keys()) {
+        location += (location.endsWith('/') ? '?' : '&') + QUrl::toPercentEncoding(key) + '='
+            + QUrl::toPercentEncoding(*q.value(key));
+    }
+    r.headers.append(std::pair<QByteArray, QByteArray>("Location", location));
     return r;
 }
 

@@ -107,6 +107,8 @@ namespace
         const Reply r = get("/cqroyale");
         EXPECT_EQ(r.status, 301);
         EXPECT_EQ(header(r, "Location"), "cqroyale/");
+        EXPECT_EQ(header(get("/cqroyale?lang=fr"), "Location"), "cqroyale/?lang=fr");
+        EXPECT_EQ(header(get("/cqroyale?lang=fr&x=%26%20"), "Location"), "cqroyale/?lang=fr&x=%26%20");
         EXPECT_EQ(QUrl(QStringLiteral("https://example.org/games/cqroyale"))
                       .resolved(QUrl(QStringLiteral("cqroyale/"))),
             QUrl(QStringLiteral("https://example.org/games/cqroyale/")));
