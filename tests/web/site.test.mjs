@@ -56,7 +56,8 @@ before(async () => {
   });
   base = `http://127.0.0.1:${port}`;
   // Root has no user namespace for the sandbox (a CI container): only there is it left off.
-  const args = ['--disable-gpu', '--font-render-hinting=none'];
+  // A container's /dev/shm is small: the browser keeps its shared memory in /tmp.
+  const args = ['--disable-gpu', '--font-render-hinting=none', '--disable-dev-shm-usage'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   browser = await puppeteer.launch({ executablePath: need('CQ_CHROMIUM'), headless: true, args });
   fs.mkdirSync(shots, { recursive: true });
