@@ -82,10 +82,13 @@ namespace
         return r;
     }
 
-    const ImageSite *pictureOf(bool plateau)
+    // The board, or the home page in the language of "lang=" (English without it).
+    const ImageSite *pictureOf(bool plateau, const QueryValues &q)
     {
+        const int langue = indexLangueDePrefixe(queryValue(q, CleRequete::Lang).value_or(QString()))
+                               .value_or(kIndexAnglais);
         for (const ImageSite &image : imagesSite()) {
-            if (image.plateau == plateau)
+            if (image.plateau == plateau && (plateau || image.indexLangue == langue))
                 return &image;
         }
         return nullptr;
@@ -144,7 +147,7 @@ Reply handleHome(const QueryValues &q, HandlerContext &ctx)
 {
     const int langue = requestedLanguage(q, ctx);
     return sitePage(
-        pageAccueil(langue, paquetDebian(ctx.config), imagesSite()), langue, "public, max-age=60");
+        pageAccueil(langue, paquetDebian(ctx.config), imagesPour(langue)), langue, "public, max-age=60");
 }
 
 Reply handleVersion(const QueryValues &, HandlerContext &ctx)
@@ -240,14 +243,14 @@ Reply handleDebianPackage(const QueryValues &, HandlerContext &ctx)
     return r;
 }
 
-Reply handleHomePicture(const QueryValues &, HandlerContext &)
+Reply handleHomePicture(const QueryValues &q, HandlerContext &)
 {
-    return picture(pictureOf(false));
+    return picture(pictureOf(false, q));
 }
 
-Reply handleBoardPicture(const QueryValues &, HandlerContext &)
+Reply handleBoardPicture(const QueryValues &q, HandlerContext &)
 {
-    return picture(pictureOf(true));
+    return picture(pictureOf(true, q));
 }
 
 Reply handleDownload(const QueryValues &, HandlerContext &ctx)

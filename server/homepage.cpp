@@ -49,7 +49,7 @@ QByteArray pageAccueil(
         corps += QStringLiteral("<div class=\"image\">");
         for (const ImageSite &image : images)
             corps += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\">")
-                         .arg(lienRelatif(image.chemin))
+                         .arg(lienImage(image).toHtmlEscaped())
                          .arg(image.largeur)
                          .arg(image.hauteur)
                          .arg(mots(image.plateau ? t.imagePlateau : t.imageAccueil));

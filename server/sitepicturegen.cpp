@@ -3,14 +3,20 @@
 // no network): its home page, and a game in progress on the board of the
 // first category. Run by the build; the server carries the pictures inside it.
 //
-//     cqsitepicturegen OUTDIR      writes OUTDIR/accueil.png and OUTDIR/plateau.png
+//     cqsitepicturegen OUTDIR NAME...
+// writes OUTDIR/accueil-de.png .. accueil-it.png (the home page in each of the
+// game's languages) and OUTDIR/plateau.png. NAME lists the files the build
+// expects; any difference from what this program draws is an error, so that a
+// language added to the game is never left without its picture.
 #include "tests/game/testenvironment.h"
 #include "ui/controls/control.h"
+#include "ui/langues.h"
 #include "window/frmmain.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QStringList>
 #include <QTest>
 #include <cstdio>
 #include <memory>
@@ -26,9 +32,9 @@ constexpr QSize kTaille(720, 560);
 class Dessin
 {
 public:
-    Dessin()
+    explicit Dessin(const QString &langue)
     {
-        m_env.langue = QStringLiteral("EN");
+        m_env.langue = langue.toUpper();
         m_env.random.values = { 0, 1, 2, 3 };
         m_env.redemarre();
         m_w = std::make_unique<cq::TfrmMain>(m_env);
@@ -118,16 +124,32 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setCursorFlashTime(0);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: cqsitepicturegen OUTDIR\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: cqsitepicturegen OUTDIR NAME...\n");
         return 2;
     }
     const QDir dossier(QString::fromLocal8Bit(argv[1]));
+    QStringList dessinees { QStringLiteral("plateau.png") };
+    for (const cq::Langue &langue : cq::kLangues)
+        dessinees << QStringLiteral("accueil-%1.png").arg(QLatin1String(langue.prefixe));
+    QStringList attendues;
+    for (int i = 2; i < argc; ++i)
+        attendues << QString::fromLocal8Bit(argv[i]);
+    dessinees.sort();
+    attendues.sort();
+    if (attendues != dessinees) {
+        std::fprintf(stderr, "cqsitepicturegen: the build expects %s, this program draws %s\n",
+            qPrintable(attendues.join(u' ')), qPrintable(dessinees.join(u' ')));
+        return 2;
+    }
     try {
         if (!QDir().mkpath(dossier.path()))
             throw std::runtime_error("cannot make the folder");
-        Dessin d;
-        d.ecrit(dossier.filePath(QStringLiteral("accueil.png")));
+        for (const cq::Langue &langue : cq::kLangues) {
+            Dessin d(QLatin1String(langue.prefixe));
+            d.ecrit(dossier.filePath(QStringLiteral("accueil-%1.png").arg(QLatin1String(langue.prefixe))));
+        }
+        Dessin d(QStringLiteral("en"));
         d.clique("ImageAccueilJouer");
         d.valide();
         d.joue(1, { 1, 1, 2, 2 });

@@ -1,9 +1,12 @@
 #include "online/protocole.h"
 #include "server/routes.h"
+#include "server/sitepictures.h"
 #include "servertestsupport.h"
+#include "ui/langues.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -203,6 +206,34 @@ namespace
         deb.close();
         EXPECT_TRUE(get("/cqroyale/?lang=en")
                         .body.contains("88d4266fd4e6338d13b845fcf289579d209c897823b9217da3e161936f031589"));
+    }
+
+    // The pictures of the game the build drew: the home page in the page's
+    // language, then the board; each address answers with its picture.
+    TEST_P(HandlersTest, TheHomePageShowsTheGameInItsLanguage)
+    {
+        if (imagesSite().isEmpty())
+            GTEST_SKIP() << "a server built without the site's pictures";
+        ASSERT_EQ(imagesSite().size(), kNbLangues + 1);
+        const QRegularExpression src(QStringLiteral("<img src=\"([^\"]*)\" width=\"(\\d+)\""));
+        QSet<QByteArray> homes;
+        for (const Langue &langue : kLangues) {
+            const QString page = QString::fromUtf8(get("/cqroyale/?lang=" + QByteArray(langue.prefixe)).body);
+            QStringList sources;
+            for (auto it = src.globalMatch(page); it.hasNext();)
+                sources << it.next().captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            ASSERT_EQ(sources.size(), 2) << langue.prefixe;
+            EXPECT_EQ(sources[0], QStringLiteral("images/accueil.png?lang=") + QLatin1String(langue.prefixe));
+            EXPECT_EQ(sources[1], QStringLiteral("images/plateau.png"));
+            const Reply home = get("/cqroyale/" + sources[0].toUtf8());
+            EXPECT_EQ(home.status, 200);
+            EXPECT_EQ(home.contentType, "image/png");
+            EXPECT_TRUE(home.body.startsWith("\x89PNG"));
+            homes.insert(home.body);
+        }
+        EXPECT_EQ(homes.size(), kNbLangues);
+        EXPECT_EQ(get("/cqroyale/images/accueil.png").body, get("/cqroyale/images/accueil.png?lang=en").body);
+        EXPECT_EQ(get("/cqroyale/images/plateau.png").contentType, "image/png");
     }
 
     // Every best of the table leads to its game drawn, in the table's language.
