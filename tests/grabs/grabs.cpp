@@ -38,9 +38,10 @@ namespace cq::test
 namespace
 {
 
-    // --- What the driver asks of the window's own class: its making, and the
+    // --- What the driver asks of the window's own class: its making, the
     // clock's tick (the real timer is not waited for: the clock's caption is
-    // brought up to the test clock after every action).
+    // brought up to the test clock after every action), and the end of the
+    // computer's delay before its next row.
     using Fenetre = TfrmMain;
     std::unique_ptr<QMainWindow> creeFenetre(TestEnvironment &env)
     {
@@ -54,12 +55,23 @@ namespace
         if (auto *f = dynamic_cast<Fenetre *>(w))
             f->session().TimerCompteurTimer();
     }
+    void rangeeOrdinateur(QMainWindow *w)
+    {
+        if (auto *f = dynamic_cast<Fenetre *>(w)) {
+            f->TimerOrdinateur->stop();
+            f->OrdinateurJoueRangee();
+        }
+    }
     // --- end of what reaches into the window.
 
     const char *const kLangues[] = { "EN", "DE", "ES", "FR", "IT" };
     const QSize kTailles[] = { QSize(900, 700), QSize(1260, 960) };
     // The code drawn for every game: 1 2 3 4 (5 and 6 for the larger categories).
     const std::deque<int> kCode = { 0, 1, 2, 3, 4, 5 };
+    // The display menu's items of the computer's game, after the game's own
+    // three, the records, the peg marks, the hint and a separator.
+    constexpr int kMenuOrdinateur = 7;
+    constexpr int kMenuClesJoueur = 11;
     // The pegs of a row in each category of the game choice panel.
     const int kPions[] = { 4, 4, 5, 5, 6, 6 };
 
@@ -140,6 +152,12 @@ namespace
             pose();
         }
         void clique(const char *nom) { clique(nomme(nom)); }
+        // The computer's delay between its rows is over.
+        void rangeeOrdinateur()
+        {
+            test::rangeeOrdinateur(w.get());
+            pose();
+        }
         // The control column's buttons: 1 validate, 2 play/stop, 3 options, 4 size, 5 home.
         void colonne(int tag) { clique(parTag("PnlControles", tag)); }
         void menu(const char *nom, int index)
@@ -346,6 +364,42 @@ namespace
             g.ecrit(p.dialogue(), QStringLiteral("dialog-bestgames"));
             p.dialogue()->close();
             p.pose();
+
+            // The computer breaks red, orange, green, blue in the first
+            // category, the player giving its key pegs: an impossible answer
+            // first (three blacks and a white), then the true ones.
+            p.menu("Affichage1", kMenuClesJoueur);
+            p.menu("Affichage1", kMenuOrdinateur);
+            int position = 1;
+            for (int couleur : { 1, 2, 4, 5 }) {
+                p.clique(p.piece(QStringLiteral("P%1").arg(couleur), true));
+                p.clique(p.piece(QStringLiteral("P%1").arg(160 + position++)));
+            }
+            g.ecrit(p.w.get(), QStringLiteral("computer-code"));
+            p.colonne(1);
+            p.rangeeOrdinateur();
+            const auto cle = [&p](int rangee, int place, int clics) {
+                for (int i = 0; i < clics; ++i)
+                    p.clique(p.piece(QStringLiteral("P%1").arg(1000 * rangee + place)));
+            };
+            cle(1, 1, 1);
+            cle(1, 2, 1);
+            cle(1, 3, 1);
+            cle(1, 4, 2);
+            g.ecrit(p.w.get(), QStringLiteral("computer-answer"));
+            p.colonne(1);
+            g.ecrit(p.w.get(), QStringLiteral("message-impossibleanswer"));
+            p.clique("ImageBtnValider");
+            cle(1, 3, 1);
+            cle(1, 4, 1);
+            p.colonne(1);
+            p.rangeeOrdinateur();
+            for (int place = 1; place <= 4; ++place)
+                cle(2, place, 1);
+            p.colonne(1);
+            g.ecrit(p.w.get(), QStringLiteral("message-computerwon"));
+            p.clique("ImageBtnValider");
+            g.ecrit(p.w.get(), QStringLiteral("board-computerwon"));
         }
         {
             // A newer version on the server: its menu, then the download dialog.
