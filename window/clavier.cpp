@@ -16,6 +16,27 @@ namespace cq
 namespace
 {
 
+    // The piece under the keyboard cursor: a cell of the row being played; in
+    // the computer's game, the code row while the player composes it and the
+    // key pegs of the computer's row while the player answers it; nothing
+    // while the computer plays.
+    std::optional<Piece> pieceClavier(const Session &session, int colonne)
+    {
+        const int tour = session.modele().tour;
+        if (session.decodeur() == Decodeur::Joueur)
+            return Piece { RolePiece::Case, tour, colonne };
+        switch (session.etapeOrdinateur()) {
+        case EtapeOrdinateur::Code:
+            return Piece { RolePiece::Code, 0, colonne };
+        case EtapeOrdinateur::Cles:
+            return Piece { RolePiece::Cle, tour, colonne };
+        case EtapeOrdinateur::Coup:
+        case EtapeOrdinateur::Aucune:
+            break;
+        }
+        return std::nullopt;
+    }
+
     // A thin ring over the cell under the keyboard cursor, drawn only while
     // that cell is on the row being played; clicks go through it to the cell.
     class AnneauClavier : public QWidget
@@ -121,14 +142,16 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
         if (rangeeClavier != jeu().tour)
             colonneClavier = 1;
         rangeeClavier = jeu().tour;
-        const Piece cellule { RolePiece::Case, jeu().tour, colonneClavier };
+        const auto cellule = pieceClavier(m_session, colonneClavier);
         if (key == Qt::Key_Left)
             colonneClavier = qMax(1, colonneClavier - 1);
         else if (key == Qt::Key_Right)
             colonneClavier = qMin(jeu().nbPions, colonneClavier + 1);
-        else if (m_pieces.piece(cellule))
-            PionPlateauClick(cellule, key == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton);
-        if (key == Qt::Key_Space)
+        else if (cellule && m_pieces.piece(*cellule))
+            PionPlateauClick(*cellule, key == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton);
+        // A key peg turns black, white, empty under repeated presses: the
+        // cursor stays on it.
+        if (key == Qt::Key_Space && (!cellule || cellule->role != RolePiece::Cle))
             colonneClavier = qMin(jeu().nbPions, colonneClavier + 1);
     } else {
         return false;
@@ -164,15 +187,16 @@ void TfrmMain::placeAnneauClavier()
     if (rangeeClavier != jeu().tour)
         colonneClavier = 1;
     rangeeClavier = jeu().tour;
-    ImageControl *cellule = m_pieces.piece({ RolePiece::Case, jeu().tour, colonneClavier });
+    const auto piece = pieceClavier(m_session, colonneClavier);
+    ImageControl *cellule = piece ? m_pieces.piece(*piece) : nullptr;
     if (!cellule)
         return;
     if (!m_anneauClavier) {
         m_anneauClavier = new AnneauClavier(cellule, [this] {
-            // The computer's rows are its own: no ring on them.
-            return m_anneauClavier && jeu().partieEnCours && m_session.decodeur() == Decodeur::Joueur
-                && m_anneauClavier->parent()
-                == m_pieces.piece({ RolePiece::Case, jeu().tour, colonneClavier });
+            // The computer's rows are its own: no ring on them while it plays.
+            const auto piece = pieceClavier(m_session, colonneClavier);
+            return m_anneauClavier && jeu().partieEnCours && piece
+                && m_anneauClavier->parent() == m_pieces.piece(*piece);
         });
     } else if (m_anneauClavier->parent() != cellule) {
         m_anneauClavier->parent()->removeEventFilter(m_anneauClavier);

@@ -159,6 +159,7 @@ void TfrmMain::valideOrdinateur()
         PnlTour->setCaption(texteTour());
         PnlAide->setCaption(texteAideEtape());
         montreCurseur();
+        actualiseAnneauClavier();
         PositionneAscenseur(cibleDefilement(layoutCourant()));
         TimerOrdinateur->start();
         return;
@@ -201,6 +202,8 @@ void TfrmMain::OrdinateurJoueRangee()
 void TfrmMain::apresRangeeOrdinateur()
 {
     PnlAide->setCaption(texteAideEtape());
+    // A keyboard player answers on the key pegs of the row.
+    actualiseAnneauClavier();
     if (const auto issue = std::exchange(m_finParLesRangees, std::nullopt)) {
         const TextesExtra &t = textes(indexLangue);
         const bool trouve = *issue == Suite::Gagne;

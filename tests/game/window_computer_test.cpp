@@ -217,4 +217,34 @@ TEST_F(ComputerWindowTest, startingItDuringAGameAsksFirstAndItIsNeverStored)
     EXPECT_FALSE(w->ActionsForce[1]->isChecked());
 }
 
+// A keyboard player composes the code and answers the computer's rows: a
+// colour and Space put a peg and move on; on a key peg Space turns it black,
+// then white, and the cursor stays.
+TEST_F(ComputerWindowTest, theKeyboardComposesTheCodeAndGivesTheKeyPegs)
+{
+    ouvrePlateau();
+    w->ActionClesJoueur->trigger();
+    ordinateur();
+    tape({ 5, 6, 1, 2 });
+    EXPECT_EQ(w->jeu().combinaison, (Code { 0, 5, 6, 1, 2 }));
+    touche(Qt::Key_Return);
+    ASSERT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Coup);
+    joueOrdinateur();
+    ASSERT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Cles);
+    const Score vraie = vraieReponse();
+    for (int i = 0; i < vraie.noirs; ++i) {
+        touche(Qt::Key_Space);
+        touche(Qt::Key_Right);
+    }
+    for (int i = 0; i < vraie.blancs; ++i) {
+        touche(Qt::Key_Space);
+        touche(Qt::Key_Space);
+        touche(Qt::Key_Right);
+    }
+    EXPECT_EQ(w->session().clesProposees(), vraie);
+    touche(Qt::Key_Return);
+    EXPECT_EQ(w->jeu().tour, 2);
+    EXPECT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Coup);
+}
+
 } // namespace cq::test
