@@ -1,19 +1,27 @@
 // Start-up on a real display, driven by bench/startup_x.sh inside its own X
 // server. Each round launches, one after the other, the empty window, the game
-// on its home page and the game with a game in progress, and reads the frames
-// each one reports on standard error (ui/controls/framereport.h):
-//   startup_x ROUNDS EMPTY_WINDOW HOME_GAME BOARD_GAME REFERENCE_PNG WORK_DIR
+// on its home page and the game with a game in progress, and watches each from
+// outside, as an X client beside it: the time the window is mapped, then the
+// time its pixels on the screen first equal the settled window, polled every
+// couple of milliseconds. The three are measured the same way, whatever each
+// program says of itself.
+//   startup_x ROUNDS EMPTY_WINDOW HOME_GAME BOARD_GAME WORK_DIR
 // HOME_GAME is the game in a folder without a settings file, BOARD_GAME the
-// game beside a settings file holding a game in progress, REFERENCE_PNG the
-// screen once the home page has settled. The game on its home page stops
-// itself after its first frame: the screen taken then must equal the
-// reference, pixel for pixel, in every round.
+// game beside a settings file holding a game in progress. The settled windows
+// are taken in a first launch of each: the empty window and the home page once
+// still, the game in progress at its first frame (its clock then moves on).
+// The frames each program reports on standard error (ui/controls/framereport.h)
+// are read too: the home page must come whole in the first frame, pixel for
+// pixel, which one more launch a round checks with the game stopped there.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
@@ -34,31 +42,132 @@ namespace
 
 using Clock = std::chrono::steady_clock;
 
-// Peak memory is read this long after launch (time stopped for the screen
-// shot not counted).
+// Peak memory is read this long after launch.
 constexpr std::chrono::milliseconds kMemoryWindow(2000);
-constexpr std::chrono::seconds kFrameTimeout(15);
+constexpr std::chrono::seconds kTimeout(15);
+// How long a window is left to settle before it is taken as the reference.
+constexpr std::chrono::milliseconds kSettle(1500);
+// Between two looks at the window's pixels.
+constexpr std::chrono::microseconds kPoll(2000);
 
 const std::set<std::string> kHomePictures { "ImageAccueilTitre", "ImageAccueilAide", "ImageAccueilOptions",
     "ImageAccueilJouer", "ImageAccueilQuitter" };
 const std::set<std::string> kBoardPictures { "ImagePlateau" };
 
-long long nowUs()
+double msSince(Clock::time_point t)
 {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(Clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+// A window's pixels, 32 bits each, row after row.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned> pixels;
+    bool operator==(const Picture &) const = default;
+};
+
+// The harness's own connection to the display: it sees windows mapped on the
+// root and reads their pixels, as any other client could.
+class XWatcher
+{
+public:
+    XWatcher()
+        : m_display(XOpenDisplay(nullptr))
+    {
+        if (!m_display)
+            return;
+        XSetErrorHandler([](::Display *, XErrorEvent *) { return 0; });
+        XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+        XSync(m_display, False);
+    }
+    ~XWatcher()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    explicit operator bool() const { return m_display != nullptr; }
+
+    // Forgets what happened before a launch.
+    void flush()
+    {
+        XSync(m_display, False);
+        while (XPending(m_display)) {
+            XEvent e;
+            XNextEvent(m_display, &e);
+        }
+    }
+
+    // The next top-level window mapped, once it is.
+    std::optional<Window> waitMap(Clock::time_point deadline)
+    {
+        const int fd = ConnectionNumber(m_display);
+        while (Clock::now() < deadline) {
+            while (XPending(m_display)) {
+                XEvent e;
+                XNextEvent(m_display, &e);
+                if (e.type == MapNotify && !e.xmap.override_redirect
+                    && e.xmap.event == DefaultRootWindow(m_display))
+                    return e.xmap.window;
+            }
+            pollfd p { fd, POLLIN, 0 };
+            poll(&p, 1, 5);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Picture> grab(Window window)
+    {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(m_display, window, &a) || a.map_state != IsViewable)
+            return std::nullopt;
+        XImage *image = XGetImage(m_display, window, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+        if (!image)
+            return std::nullopt;
+        Picture p { a.width, a.height, {} };
+        p.pixels.reserve(size_t(a.width) * size_t(a.height));
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                p.pixels.push_back(unsigned(XGetPixel(image, x, y)) & 0xffffffu);
+        XDestroyImage(image);
+        return p;
+    }
+
+    // The middle column only: a cheap first look before the whole window.
+    std::optional<std::vector<unsigned>> column(Window window, int width, int height)
+    {
+        XImage *image = XGetImage(m_display, window, width / 2, 0, 1, unsigned(height), AllPlanes, ZPixmap);
+        if (!image)
+            return std::nullopt;
+        std::vector<unsigned> c;
+        for (int y = 0; y < height; ++y)
+            c.push_back(unsigned(XGetPixel(image, 0, y)) & 0xffffffu);
+        XDestroyImage(image);
+        return c;
+    }
+
+private:
+    ::Display *m_display;
+};
+
+std::vector<unsigned> middleColumn(const Picture &p)
+{
+    std::vector<unsigned> c;
+    for (int y = 0; y < p.height; ++y)
+        c.push_back(p.pixels[size_t(y) * size_t(p.width) + size_t(p.width / 2)]);
+    return c;
 }
 
 // What one launch showed, in milliseconds after launch.
 struct Launch {
-    double map = NAN;
-    double firstFrame = NAN;
-    double wholeFrameAt = NAN; // the first frame by which every picture had shown
-    int wholeFrame = 0; // its number, 1 for the first
+    double map = NAN; // seen mapped from outside
+    double whole = NAN; // its pixels first equal to the settled window, seen from outside
+    double reportedFrame = NAN; // the frame the program reports with every watched picture
+    int reportedWholeFrame = 0; // its number, 1 for the first
     std::string firstFrameLine;
     double vmHwmMiB = NAN;
-    long long differingPixels = -1; // against the reference; -1 when not taken
     std::string size;
+    Window window = 0;
 };
 
 struct Child {
@@ -125,24 +234,13 @@ double vmHwmMiB(pid_t pid)
     return NAN;
 }
 
-long long differingPixels(const std::string &reference, const std::string &shot)
-{
-    if (std::system(("import -window root " + shot).c_str()) != 0)
-        return -1;
-    FILE *out = popen(("compare -metric AE " + reference + " " + shot + " null: 2>&1").c_str(), "r");
-    if (!out)
-        return -1;
-    char text[128] = {};
-    const bool read = std::fgets(text, sizeof text, out) != nullptr;
-    pclose(out);
-    return read ? std::atoll(text) : -1;
-}
-
-// Reads "cq-map" and "cq-frame" lines until every expected picture has shown.
+// Reads the "cq-map" and "cq-frame" lines the program wrote, until every
+// expected picture has shown. The times it reports are its own; the harness
+// keeps only which frame was whole.
 void readFrames(Child &child, long long launchUs, const std::set<std::string> &expected, Launch &l)
 {
     std::set<std::string> shown;
-    const auto deadline = Clock::now() + kFrameTimeout;
+    const auto deadline = Clock::now() + kTimeout;
     while (const auto line = readLine(child, deadline)) {
         std::istringstream in(*line);
         std::string kind;
@@ -150,60 +248,108 @@ void readFrames(Child &child, long long launchUs, const std::set<std::string> &e
         in >> kind;
         if (kind == "cq-map") {
             in >> us >> l.size;
-            l.map = double(us - launchUs) / 1000.0;
             continue;
         }
         if (kind != "cq-frame")
             continue;
         int frame = 0;
         in >> frame >> us;
-        if (frame == 1) {
-            l.firstFrame = double(us - launchUs) / 1000.0;
+        if (frame == 1)
             l.firstFrameLine = *line;
-        }
         for (std::string picture; in >> picture;)
             shown.insert(picture.substr(0, picture.find('=')));
         if (std::includes(shown.begin(), shown.end(), expected.begin(), expected.end())) {
-            l.wholeFrame = frame;
-            l.wholeFrameAt = double(us - launchUs) / 1000.0;
+            l.reportedWholeFrame = frame;
+            l.reportedFrame = double(us - launchUs) / 1000.0;
             return;
         }
     }
 }
 
+long long nowUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(Clock::now().time_since_epoch()).count();
+}
+
 struct Program {
     std::vector<std::string> args;
     std::vector<std::string> env;
-    std::set<std::string> expected;
-    std::string reference; // when set, the screen after the first frame is checked against it
-    std::string shot;
+    std::set<std::string> expected; // the pictures its frame report must show
+    std::optional<Picture> settled; // the window once whole
 };
 
-Launch run(const Program &program)
+// Polls the window until its pixels equal the settled picture.
+double waitWhole(XWatcher &display, Window window, const Picture &settled, Clock::time_point launched)
+{
+    const std::vector<unsigned> column = middleColumn(settled);
+    const auto deadline = launched + kTimeout;
+    while (Clock::now() < deadline) {
+        if (display.column(window, settled.width, settled.height) == column) {
+            const double at = msSince(launched);
+            if (display.grab(window) == settled)
+                return at;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    return NAN;
+}
+
+Launch run(XWatcher &display, const Program &program)
 {
     Launch l;
+    display.flush();
     const long long launchUs = nowUs();
     const auto launched = Clock::now();
     Child child = spawn(program.args, program.env);
     if (child.pid < 0)
         return l;
-    readFrames(child, launchUs, program.expected, l);
-    auto stoppedFor = Clock::duration::zero();
-    if (!program.reference.empty()) {
-        int status = 0;
-        const auto stopped = Clock::now();
-        if (waitpid(child.pid, &status, WUNTRACED) == child.pid && WIFSTOPPED(status)) {
-            l.differingPixels = differingPixels(program.reference, program.shot);
-            kill(child.pid, SIGCONT);
-        }
-        stoppedFor = Clock::now() - stopped;
+    if (const auto window = display.waitMap(launched + kTimeout)) {
+        l.map = msSince(launched);
+        l.window = *window;
+        if (program.settled)
+            l.whole = waitWhole(display, *window, *program.settled, launched);
     }
-    std::this_thread::sleep_until(launched + kMemoryWindow + stoppedFor);
+    if (!program.expected.empty())
+        readFrames(child, launchUs, program.expected, l);
+    std::this_thread::sleep_until(launched + kMemoryWindow);
     l.vmHwmMiB = vmHwmMiB(child.pid);
     kill(child.pid, SIGKILL);
     waitpid(child.pid, nullptr, 0);
     close(child.err);
     return l;
+}
+
+// A launch left to settle (or stopped at its first frame by its report), and
+// the window's pixels then; also the window's size.
+std::optional<Picture> settledPicture(XWatcher &display, const Program &program, bool atFirstFrame, std::string *size)
+{
+    display.flush();
+    Child child = spawn(program.args, program.env);
+    if (child.pid < 0)
+        return std::nullopt;
+    std::optional<Picture> picture;
+    const auto started = Clock::now();
+    if (const auto window = display.waitMap(started + kTimeout)) {
+        if (atFirstFrame) {
+            int status = 0;
+            if (waitpid(child.pid, &status, WUNTRACED) == child.pid && WIFSTOPPED(status)) {
+                // What it sent may still wait in the server's queue; stopped,
+                // it draws nothing more.
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                picture = display.grab(*window);
+            }
+        } else {
+            std::this_thread::sleep_until(started + kSettle);
+            picture = display.grab(*window);
+        }
+    }
+    if (size && picture)
+        *size = std::to_string(picture->width) + "x" + std::to_string(picture->height);
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, nullptr, 0);
+    close(child.err);
+    return picture;
 }
 
 struct Spread {
@@ -242,64 +388,79 @@ void printRow(const char *what, const Spread &s, const char *unit)
 
 int main(int argc, char **argv)
 {
-    if (argc != 7) {
-        std::fprintf(
-            stderr, "usage: startup_x ROUNDS EMPTY_WINDOW HOME_GAME BOARD_GAME REFERENCE_PNG WORK_DIR\n");
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: startup_x ROUNDS EMPTY_WINDOW HOME_GAME BOARD_GAME WORK_DIR\n");
         return 2;
     }
     const int rounds = std::max(1, std::atoi(argv[1]));
-    const std::string work = argv[6];
-    Program home { { argv[3] }, { "CQ_FRAME_REPORT=stop" }, kHomePictures, argv[5],
-        work + "/first-frame.png" };
-    Program board { { argv[4] }, { "CQ_FRAME_REPORT=1" }, kBoardPictures, {}, {} };
-
-    // A first launch settles the disk cache and gives the game's window size.
-    const Launch first = run(home);
-    const auto x = first.size.find('x');
-    if (x == std::string::npos) {
-        std::fprintf(stderr, "startup_x: the game reported no window\n");
+    XWatcher display;
+    if (!display) {
+        std::fprintf(stderr, "startup_x: no display\n");
         return 1;
     }
-    Program empty { { argv[2], first.size.substr(0, x), first.size.substr(x + 1) }, {}, {}, {}, {} };
-    run(empty);
-    run(board);
+    Program home { { argv[3] }, { "CQ_FRAME_REPORT=1" }, kHomePictures, {} };
+    Program homeStopped { { argv[3] }, { "CQ_FRAME_REPORT=stop" }, {}, {} };
+    Program board { { argv[4] }, { "CQ_FRAME_REPORT=1" }, kBoardPictures, {} };
+    Program boardStopped { { argv[4] }, { "CQ_FRAME_REPORT=stop" }, {}, {} };
+
+    // First launches settle the disk cache and take each settled window.
+    std::string size;
+    home.settled = settledPicture(display, home, false, &size);
+    const auto x = size.find('x');
+    if (!home.settled || x == std::string::npos) {
+        std::fprintf(stderr, "startup_x: the game showed no window\n");
+        return 1;
+    }
+    Program empty { { argv[2], size.substr(0, x), size.substr(x + 1) }, {}, {}, {} };
+    empty.settled = settledPicture(display, empty, false, nullptr);
+    board.settled = settledPicture(display, boardStopped, true, nullptr);
+    if (!empty.settled || !board.settled) {
+        std::fprintf(stderr, "startup_x: the empty window or the game in progress showed no window\n");
+        return 1;
+    }
 
     std::vector<Launch> e, h, b;
-    for (int i = 0; i < rounds; ++i) {
-        e.push_back(run(empty));
-        h.push_back(run(home));
-        b.push_back(run(board));
-    }
-
     int whole = 0;
-    for (size_t i = 0; i < h.size(); ++i) {
-        const bool ok = h[i].wholeFrame == 1 && h[i].differingPixels == 0;
+    for (int i = 0; i < rounds; ++i) {
+        e.push_back(run(display, empty));
+        h.push_back(run(display, home));
+        b.push_back(run(display, board));
+        // The home page's first frame, pixel for pixel: the game stops itself there.
+        const auto first = settledPicture(display, homeStopped, true, nullptr);
+        const bool ok = first && *first == *home.settled && h.back().reportedWholeFrame == 1;
         whole += ok;
         if (!ok)
-            std::printf("round %zu: home page whole in frame %d, %lld pixels unlike the settled page\n  %s\n",
-                i + 1, h[i].wholeFrame, h[i].differingPixels, h[i].firstFrameLine.c_str());
+            std::printf("round %d: home page whole in frame %d, %s the settled page\n  %s\n", i + 1,
+                h.back().reportedWholeFrame, first && *first == *home.settled ? "equal to" : "unlike",
+                h.back().firstFrameLine.c_str());
     }
     const auto map = [](const Launch &l) { return l.map; };
-    const auto firstFrame = [](const Launch &l) { return l.firstFrame; };
-    const auto wholePage = [](const Launch &l) { return l.wholeFrameAt; };
+    const auto onScreen = [](const Launch &l) { return l.whole; };
+    const auto reported = [](const Launch &l) { return l.reportedFrame; };
     const auto memory = [](const Launch &l) { return l.vmHwmMiB; };
-    const Spread emptyPaint = spread(column(e, firstFrame)), homePaint = spread(column(h, wholePage));
+    const Spread emptyWhole = spread(column(e, onScreen)), homeWhole = spread(column(h, onScreen)),
+                 boardWhole = spread(column(b, onScreen));
 
     std::printf("%d interleaved rounds, window %s; milliseconds after launch, median [quartiles]\n", rounds,
-        first.size.c_str());
+        size.c_str());
+    std::printf("seen from outside (mapped; pixels equal to the settled window):\n");
     printRow("empty window: map", spread(column(e, map)), "ms");
-    printRow("empty window: first paint", emptyPaint, "ms");
+    printRow("empty window: on screen whole", emptyWhole, "ms");
     printRow("game, home page: map", spread(column(h, map)), "ms");
-    printRow("game, home page: first paint", spread(column(h, firstFrame)), "ms");
-    printRow("game, home page: first paint with every home picture", homePaint, "ms");
+    printRow("game, home page: on screen whole", homeWhole, "ms");
     printRow("game in progress: map", spread(column(b, map)), "ms");
-    printRow("game in progress: first paint", spread(column(b, firstFrame)), "ms");
-    printRow("game in progress: first paint with the board", spread(column(b, wholePage)), "ms");
+    printRow("game in progress: on screen whole with the board", boardWhole, "ms");
+    std::printf("reported by the program (the frame with every watched picture, once sent):\n");
+    printRow("game, home page: frame with every home picture", spread(column(h, reported)), "ms");
+    printRow("game in progress: frame with the board", spread(column(b, reported)), "ms");
+    std::printf("peak memory:\n");
     printRow("empty window: VmHWM over 2 s", spread(column(e, memory)), "MiB");
     printRow("game, home page: VmHWM over 2 s", spread(column(h, memory)), "MiB");
     printRow("game in progress: VmHWM over 2 s", spread(column(b, memory)), "MiB");
-    std::printf("ratio, home page whole / empty window first paint (medians): %.2f (target: at most 1.25)\n",
-        homePaint.median / emptyPaint.median);
+    std::printf("ratio, home page whole / empty window whole (medians): %.2f (target: at most 1.1)\n",
+        homeWhole.median / emptyWhole.median);
+    std::printf("ratio, game in progress whole / empty window whole (medians): %.2f (target: at most 2)\n",
+        boardWhole.median / emptyWhole.median);
     std::printf("home page whole in the first frame, pixel for pixel: %d of %d rounds\n", whole, rounds);
     return whole == rounds ? 0 : 1;
 }

@@ -2,19 +2,20 @@
 # Start-up as a player sees it, on a real display: a private X server at
 # 1280 x 1024 (xcb, no GL, no settings file), at least 21 interleaved rounds
 # of the empty window, the game on its home page and the game resuming a game
-# in progress. Prints medians with quartiles, the ratio to the empty window and
-# the peak memory, and checks in every round that the game's first frame
-# already shows the whole home page.
+# in progress, each watched from outside until its pixels on the screen are
+# whole. Prints medians with quartiles, the ratios to the empty window and the
+# peak memory, and checks in every round that the game's first frame already
+# shows the whole home page.
 #   bash bench/startup_x.sh [ROUNDS]     (at least 21)
 # Run it on a quiet machine: the load average is printed before and after.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CQ_BUILD_DIR:-$root/build}
 rounds=$((${1:-21} < 21 ? 21 : ${1:-21}))
-for tool in Xvfb import compare; do
+for tool in Xvfb; do
   if ! command -v $tool >/dev/null; then
     SUDO=; [[ $(id -u) -eq 0 ]] || SUDO=sudo
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q xvfb imagemagick >/dev/null
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q xvfb >/dev/null
     break
   fi
 done
@@ -56,19 +57,9 @@ INI
 export DISPLAY=:$(<"$work/display") QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
 export XDG_RUNTIME_DIR=$work/runtime LANG=en_GB.UTF-8 LC_ALL=
 
-# The home page once settled: what every first frame must already show.
-"$work/home/CQRoyale" 2>/dev/null &
-game=$!
-sleep 2
-import -window root "$work/reference.png"
-kill $game
-wait $game 2>/dev/null || true
-game=
-rm -f "$work/home/Colorquest.ini"
-
 echo "load before: $(uptime)"
 status=0
 "$build/bench/startup_x" "$rounds" "$build/bench/startup_x_window" "$work/home/CQRoyale" \
-  "$work/board/CQRoyale" "$work/reference.png" "$work" || status=$?
+  "$work/board/CQRoyale" "$work" || status=$?
 echo "load after: $(uptime)"
 exit $status

@@ -119,15 +119,15 @@ row "---" "---:" "---" "---"
 sx=$out/startup_x.txt
 # The median of a row of startup_x: the figure before its quartiles.
 sx_row() { grep -F "  $1 " "$sx" | head -1 | sed 's/\[.*//' | awk '{ print $NF }'; }
-empty_paint=$(sx_row "empty window: first paint")
-home_whole=$(sx_row "game, home page: first paint with every home picture")
-board_whole=$(sx_row "game in progress: first paint with the board")
-ratio_home=$( [[ -n $empty_paint && -n $home_whole ]] && calc "$home_whole / $empty_paint")
-ratio_board=$( [[ -n $empty_paint && -n $board_whole ]] && calc "$board_whole / $empty_paint")
-row "Start-up on a display, home page whole / empty window first paint" \
-  "$(num "$ratio_home") ($(num "$home_whole" 0) / $(num "$empty_paint" 0) ms)" "≤ 1.25" "$(met "$ratio_home" "<=" 1.25)"
-row "Start-up on a display, game in progress with its board / empty window" \
-  "$(num "$ratio_board") ($(num "$board_whole" 0) ms)" "reported" "-"
+empty_whole=$(sx_row "empty window: on screen whole")
+home_whole=$(sx_row "game, home page: on screen whole")
+board_whole=$(sx_row "game in progress: on screen whole with the board")
+ratio_home=$( [[ -n $empty_whole && -n $home_whole ]] && calc "$home_whole / $empty_whole")
+ratio_board=$( [[ -n $empty_whole && -n $board_whole ]] && calc "$board_whole / $empty_whole")
+row "Start-up on a display, seen from outside: home page whole / empty window whole" \
+  "$(num "$ratio_home") ($(num "$home_whole" 0) / $(num "$empty_whole" 0) ms)" "≤ 1.1" "$(met "$ratio_home" "<=" 1.1)"
+row "Start-up on a display, seen from outside: game in progress with its board / empty window whole" \
+  "$(num "$ratio_board") ($(num "$board_whole" 0) ms)" "≤ 2" "$(met "$ratio_board" "<=" 2)"
 whole=$(sed -n 's/.*pixel for pixel: \([0-9]*\) of \([0-9]*\) rounds.*/\1 \2/p' "$sx")
 if [[ -n $whole ]]; then
   read -r got of <<<"$whole"

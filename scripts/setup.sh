@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libmicrohttpd-dev libsqlite3-dev
-  libqt6sql6-sqlite libqt6sql6-psql libgl-dev
+  libqt6sql6-sqlite libqt6sql6-psql libgl-dev libx11-dev
   libsndfile1-dev libpng-dev libsodium-dev googletest libgtest-dev libbenchmark-dev
   fonts-urw-base35 fontconfig clang-format qt6-svg-dev
   # packages and their checks
