@@ -5,6 +5,7 @@
 #include "game/commandline.h"
 #include "game/version.h"
 #include "ui/controls/framereport.h"
+#include "ui/controls/premiereimage.h"
 #include "window/frmmain.h"
 
 #include <QApplication>
@@ -59,7 +60,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(cq::kVersion));
     // Lets the desktop match the window with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CQ_APP_ID));
-    QApplication::setWindowIcon(iconeDuJeu());
     cq::SystemEnvironment env(ligne.serveur, ligne.apresMiseAJour);
     // One game per settings file: a second start brings the first one to the front.
     if (const cq::Reservation r = env.reserveSettings(); r != cq::Reservation::Obtenue)
@@ -76,6 +76,9 @@ int main(int argc, char *argv[])
         frmMain.rapportePremieresImages(cq::FrameReport::standardError(rapport == "stop"));
     if (ligne.apresMiseAJour)
         cq::rapporteDemarrage(frmMain);
+    // The icon's sizes are decoded, and the picture formats' plugins loaded,
+    // once the home page is on the screen: the desktop shows it a moment later.
+    apresPremiereImage(frmMain, [] { QApplication::setWindowIcon(iconeDuJeu()); });
     frmMain.show();
     return app.exec();
 }

@@ -4,10 +4,9 @@
 #include "assets/soundoutput.h"
 #include "assets/wavefile.h"
 #include "game/commandline.h"
+#include "ui/controls/premiereimage.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #ifdef Q_OS_UNIX
@@ -23,34 +22,6 @@ namespace
 
     // Boards are decoded this wide: enough to read the whole file, fast.
     constexpr int kLargeurPlateau = 64;
-
-    class PremiereImage : public QObject
-    {
-    public:
-        using QObject::QObject;
-
-    protected:
-        bool eventFilter(QObject *objet, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint) {
-                objet->removeEventFilter(this);
-                // After the frame being painted has gone out.
-                QTimer::singleShot(0, this, [this] {
-                    std::printf("%s\n", kRapportDemarrage);
-                    std::fflush(stdout);
-#ifdef Q_OS_UNIX
-                    const int rien = ::open("/dev/null", O_WRONLY);
-                    if (rien >= 0) {
-                        ::dup2(rien, STDOUT_FILENO);
-                        ::close(rien);
-                    }
-#endif
-                    deleteLater();
-                });
-            }
-            return false;
-        }
-    };
 
 } // namespace
 
@@ -82,7 +53,17 @@ int autoTest(const char *programme)
 
 void rapporteDemarrage(QWidget &fenetre)
 {
-    fenetre.installEventFilter(new PremiereImage(&fenetre));
+    apresPremiereImage(fenetre, [] {
+        std::printf("%s\n", kRapportDemarrage);
+        std::fflush(stdout);
+#ifdef Q_OS_UNIX
+        const int rien = ::open("/dev/null", O_WRONLY);
+        if (rien >= 0) {
+            ::dup2(rien, STDOUT_FILENO);
+            ::close(rien);
+        }
+#endif
+    });
 }
 
 } // namespace cq
