@@ -121,7 +121,8 @@ public:
         XWindowAttributes a;
         if (!XGetWindowAttributes(m_display, window, &a) || a.map_state != IsViewable)
             return std::nullopt;
-        XImage *image = XGetImage(m_display, window, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+        XImage *image
+            = XGetImage(m_display, window, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
         if (!image)
             return std::nullopt;
         Picture p { a.width, a.height, {} };
@@ -322,7 +323,8 @@ Launch run(XWatcher &display, const Program &program)
 
 // A launch left to settle (or stopped at its first frame by its report), and
 // the window's pixels then; also the window's size.
-std::optional<Picture> settledPicture(XWatcher &display, const Program &program, bool atFirstFrame, std::string *size)
+std::optional<Picture> settledPicture(
+    XWatcher &display, const Program &program, bool atFirstFrame, std::string *size)
 {
     display.flush();
     Child child = spawn(program.args, program.env);
