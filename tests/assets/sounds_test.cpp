@@ -1,10 +1,13 @@
-// The four embedded sounds: their exact formats, their lookup by name, and a
-// player that stays silent and quick when it has nothing to play.
+// The four embedded sounds: their exact formats, their lookup by name, a
+// player that stays silent and quick when it has nothing to play, and the
+// sound's libraries loaded with the first sound only.
 
+#include "assets/moduleson.h"
 #include "assets/soundoutput.h"
 #include "assets/wavefile.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -29,6 +32,40 @@ constexpr SoundCase kSounds[] = {
 
 const char *const kUnknownSounds[]
     = { "", "pion", "PION_LEVE.wav", "sounds/CACHE", "../images/pion1a", "cache ", "erreurs" };
+
+// The libraries of this process whose file names hold one of these.
+QStringList loaded(const QStringList &names)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return { QStringLiteral("(maps unreadable)") };
+    const QString text = QString::fromLocal8Bit(maps.readAll());
+    QStringList found;
+    for (const QString &name : names)
+        if (text.contains(name))
+            found << name;
+    return found;
+}
+
+// The game starts without the audio output and the decoders: they come in
+// with the first sound, from the bytes the executable carries.
+TEST(SoundLibrary, LoadsWithTheFirstSoundAndNotBefore)
+{
+    const QStringList libraries { QStringLiteral("libQt6Multimedia"), QStringLiteral("libsndfile"),
+        QStringLiteral("libpulse"), QStringLiteral("libFLAC") };
+    if (!loaded({ QStringLiteral("cqroyale-son") }).isEmpty())
+        GTEST_SKIP() << "an earlier test of this process played a sound";
+    EXPECT_EQ(loaded(libraries), QStringList()) << "loaded before any sound";
+    const cq::ModuleSon *module = cq::moduleSon();
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->version, cq::kVersionModuleSon);
+    EXPECT_EQ(cq::moduleSon(), module) << "loaded once for the run";
+    EXPECT_EQ(loaded({ QStringLiteral("libQt6Multimedia"), QStringLiteral("libsndfile") }),
+        QStringList({ QStringLiteral("libQt6Multimedia"), QStringLiteral("libsndfile") }));
+    const auto sound = module->decode(cq::sonEmbarque(QStringLiteral("pion_pose")));
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_EQ(sound->frames(), 297);
+}
 
 TEST(Sounds, EachSoundHasItsExactFormat)
 {
