@@ -1,8 +1,12 @@
-// The image control: pictures drawn stretched, at any size.
+// The image control: pictures drawn stretched, at any size; the memo, whose
+// text area is made only when it is first shown.
 #include "ui/controls/control.h"
 
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace
@@ -58,3 +62,46 @@ TEST(ImageControl, OnlyAnOpaquePictureFillingTheControlHidesWhatLiesBehind)
 }
 
 } // namespace
+
+// Until it is shown the memo keeps its text, font size and bar itself, and
+// answers the help page's layout as the text area will; once shown, the text
+// area carries all of it, and takes what follows.
+TEST(Memo, TakesItsTextAreaWhenFirstShownWithEverythingSetBefore)
+{
+    QWidget page;
+    page.resize(400, 300);
+    auto *memo = new cq::Memo(&page, QStringLiteral("MemoAide1"));
+    memo->setGeometry(10, 10, 200, 120);
+    const QString regles = QStringLiteral("Find the hidden code.\n\n") + QString(60, QLatin1Char('x'))
+        + QStringLiteral(" a long line that wraps at the memo's width, word after word after word.");
+    memo->setText(regles);
+    memo->setPointSize(11);
+    memo->setBarreVerticale(true);
+    const int lignes = memo->nombreLignes(), client = memo->hauteurClient(), ligne = memo->hauteurLigne();
+    EXPECT_EQ(memo->findChild<QPlainTextEdit *>(), nullptr) << "made before it is shown";
+    EXPECT_GT(lignes, 3) << "wrapped lines count";
+
+    page.show();
+    const auto *zone = memo->findChild<QPlainTextEdit *>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->isVisible());
+    EXPECT_EQ(zone->toPlainText(), regles);
+    EXPECT_EQ(zone->font().pointSize(), 11);
+    EXPECT_EQ(zone->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(zone->geometry(), memo->rect());
+    EXPECT_EQ(zone->document()->documentMargin(), QTextDocument().documentMargin());
+    EXPECT_EQ(memo->nombreLignes(), lignes);
+    EXPECT_EQ(memo->hauteurClient(), client);
+    EXPECT_EQ(memo->hauteurLigne(), ligne);
+
+    memo->setText(QStringLiteral("Another language."));
+    memo->setPointSize(9);
+    memo->setBarreVerticale(false);
+    memo->resize(150, 90);
+    EXPECT_EQ(zone->toPlainText(), QStringLiteral("Another language."));
+    EXPECT_EQ(memo->text(), QStringLiteral("Another language."));
+    EXPECT_EQ(zone->font().pointSize(), 9);
+    EXPECT_EQ(zone->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(zone->geometry(), memo->rect());
+    EXPECT_EQ(memo->findChildren<QPlainTextEdit *>().size(), 1) << "made once";
+}

@@ -280,14 +280,21 @@ void Label::ajusteAuTexte()
 
 Memo::Memo(QWidget *parent, const QString &name)
     : Control(parent, name)
-    , m_texte(new QPlainTextEdit(this))
+    , m_police(policeJeu(14))
 {
     setColor(kGrisPanneau);
+}
+
+QPlainTextEdit *Memo::zoneTexte()
+{
+    if (m_texte)
+        return m_texte;
+    m_texte = new QPlainTextEdit(this);
     m_texte->setReadOnly(true);
     m_texte->setFrameShape(QFrame::NoFrame);
     m_texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_texte->setVerticalScrollBarPolicy(m_barreVerticale ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_texte->setFocusPolicy(Qt::NoFocus);
     m_texte->viewport()->setCursor(Qt::ArrowCursor);
     // White on grey in every state: the page behind an open panel is disabled,
@@ -298,29 +305,35 @@ Memo::Memo(QWidget *parent, const QString &name)
         palette.setColor(groupe, QPalette::Text, Qt::white);
     }
     m_texte->setPalette(palette);
-    m_texte->setFont(policeJeu(14));
+    m_texte->setFont(m_police);
+    m_texte->setPlainText(m_contenu);
+    m_texte->setGeometry(rect());
+    m_texte->show();
+    return m_texte;
 }
 
 void Memo::setText(const QString &text)
 {
-    m_texte->setPlainText(text);
+    m_contenu = text;
+    if (m_texte)
+        m_texte->setPlainText(text);
 }
 
 QString Memo::text() const
 {
-    return m_texte->toPlainText();
+    return m_contenu;
 }
 
 void Memo::setPointSize(int points)
 {
-    QFont f = m_texte->font();
-    f.setPointSize(points);
-    m_texte->setFont(f);
+    m_police.setPointSize(points);
+    if (m_texte)
+        m_texte->setFont(m_police);
 }
 
 int Memo::pointSize() const
 {
-    return m_texte->font().pointSize();
+    return m_police.pointSize();
 }
 
 int Memo::nombreLignes() const
@@ -328,9 +341,8 @@ int Memo::nombreLignes() const
     // Laid out apart at the memo's width: the memo itself lays its text out
     // only once it is shown, and the count is needed before.
     QTextDocument document;
-    document.setDefaultFont(m_texte->font());
-    document.setDocumentMargin(m_texte->document()->documentMargin());
-    document.setPlainText(text());
+    document.setDefaultFont(m_police);
+    document.setPlainText(m_contenu);
     document.setTextWidth(width());
     document.documentLayout()->documentSize();
     int lignes = 0;
@@ -341,27 +353,37 @@ int Memo::nombreLignes() const
 
 int Memo::hauteurClient() const
 {
-    return std::max(0, height() - 2 * int(m_texte->document()->documentMargin()));
+    // The text area keeps a document's own margin around its text.
+    return std::max(0, height() - 2 * int(QTextDocument().documentMargin()));
 }
 
 int Memo::hauteurLigne() const
 {
-    return QFontMetrics(m_texte->font()).lineSpacing();
+    return QFontMetrics(m_police).lineSpacing();
 }
 
 void Memo::setBarreVerticale(bool visible)
 {
-    m_texte->setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    m_barreVerticale = visible;
+    if (m_texte)
+        m_texte->setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 bool Memo::barreVerticale() const
 {
-    return m_texte->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    return m_barreVerticale;
 }
 
 void Memo::resizeEvent(QResizeEvent *)
 {
-    m_texte->setGeometry(rect());
+    if (m_texte)
+        m_texte->setGeometry(rect());
+}
+
+void Memo::showEvent(QShowEvent *event)
+{
+    zoneTexte();
+    Control::showEvent(event);
 }
 
 ScrollBox::ScrollBox(QWidget *parent, const QString &name)

@@ -171,9 +171,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // The text area is made when the memo is first shown: until then the
+    // memo keeps its text, font and bar itself, and a page that never shows
+    // it never pays for it.
+    QPlainTextEdit *zoneTexte();
+
     QPlainTextEdit *m_texte = nullptr;
+    QString m_contenu;
+    QFont m_police;
+    bool m_barreVerticale = false;
 };
 
 // The board's viewport: clips its content and scrolls it vertically between 0
