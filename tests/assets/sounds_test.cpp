@@ -8,6 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -47,15 +49,30 @@ QStringList loaded(const QStringList &names)
     return found;
 }
 
-// The game starts without the audio output and the decoders: they come in
-// with the first sound, from the bytes the executable carries.
-TEST(SoundLibrary, LoadsWithTheFirstSoundAndNotBefore)
+// The game starts without the audio output and the decoders: its executable
+// does not bring them in (the dynamic loader lists what it would load, and
+// stops there), and they come with the first sound, from the bytes it carries.
+TEST(SoundLibrary, TheGameLoadsNoSoundLibraryBeforeItsFirstSound)
 {
-    const QStringList libraries { QStringLiteral("libQt6Multimedia"), QStringLiteral("libsndfile"),
-        QStringLiteral("libpulse"), QStringLiteral("libFLAC") };
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(CQ_GAME_EXE), {});
+    ASSERT_TRUE(game.waitForFinished(10000));
+    const QString libraries = QString::fromLocal8Bit(game.readAllStandardOutput());
+    ASSERT_TRUE(libraries.contains(QStringLiteral("libQt6Widgets"))) << qPrintable(libraries);
+    for (const char *library :
+        { "libQt6Multimedia", "libsndfile", "libpulse", "libFLAC", "libvorbis", "libopus" })
+        EXPECT_FALSE(libraries.contains(QLatin1String(library))) << library;
+}
+
+TEST(SoundLibrary, LoadsOnceWithTheFirstSoundAndDecodes)
+{
+    // This test program links the sound synthesiser, and libsndfile with it.
     if (!loaded({ QStringLiteral("cqroyale-son") }).isEmpty())
         GTEST_SKIP() << "an earlier test of this process played a sound";
-    EXPECT_EQ(loaded(libraries), QStringList()) << "loaded before any sound";
+    EXPECT_EQ(loaded({ QStringLiteral("libQt6Multimedia") }), QStringList()) << "loaded before any sound";
     const cq::ModuleSon *module = cq::moduleSon();
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(module->version, cq::kVersionModuleSon);
