@@ -204,11 +204,6 @@ QString NomImagePion(int code, bool PionsLuxe)
     return {};
 }
 
-QString NomImagePlateau(int nbPions)
-{
-    return QStringLiteral("colorquesthd%1").arg(nbPions);
-}
-
 QString NomImageMarque(int code)
 {
     return code >= 1 && code <= 10 ? QStringLiteral("marque%1").arg(code) : QString();

@@ -70,9 +70,6 @@ QString NomImagePion(int code, bool PionsLuxe);
 // are on; empty for any other code (holes and key pegs carry none).
 QString NomImageMarque(int code);
 
-// The board picture of a game of that many pegs.
-QString NomImagePlateau(int nbPions);
-
 // Puts the named picture into an image control; an unknown name leaves the
 // control as it was. The control needs setPicture(const QImage &).
 template<class ImageControl>

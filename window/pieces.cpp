@@ -34,7 +34,7 @@ void TfrmMain::ConstruitPlateau()
     ImagePionSelection->hide();
     ImagePionSelection2->hide();
     m_session.prendCategorieChoisie();
-    m_nomPlateau = NomImagePlateau(jeu().nbPions);
+    m_nomPlateau = QStringLiteral("colorquesthd%1").arg(jeu().nbPions);
     ChargeImage(ImageCache, QStringLiteral("cache%1").arg(jeu().nbPions));
     DefinitMesures();
     CreePionsJoueur();

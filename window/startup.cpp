@@ -6,7 +6,6 @@
 #include "online/fichiersmiseajour.h"
 #include "online/requests.h"
 #include "settings/inifile.h"
-#include "settings/savedgame.h"
 #include "ui/controls/control.h"
 #include "ui/controls/framereport.h"
 #include "ui/textes.h"
@@ -36,12 +35,6 @@ void TfrmMain::FormCreate()
         indexLangue = langueDepuisSysteme(LangAbbreg);
     }
 
-    // A game in progress shows its board in the first frame: that picture,
-    // the slowest to decode, starts on a worker now, beside the building of
-    // the rest, at the width the board page is laid out at below.
-    if (jeu().partieEnCours && PartieReprenable(ini, jeu()))
-        m_images->prefetchBoard(
-            NomImagePlateau(jeu().nbPions), std::max(1, client->width() - kLargeurColonne));
     // The home page's pictures are decoded on a worker while the rest of the
     // window is built and shown.
     m_images->prefetch(imagesAccueil());
