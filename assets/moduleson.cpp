@@ -67,8 +67,14 @@ namespace
         const ModuleSon *module = entree ? entree() : nullptr;
         if (module && module->version == kVersionModuleSon)
             return module;
-        std::fprintf(stderr, "CQRoyale: the sound cannot be loaded, the game stays silent (%s)\n",
-            qPrintable(erreur.isEmpty() ? QStringLiteral("no entry") : erreur));
+        if (module)
+            erreur = QStringLiteral("version %1, this game speaks %2")
+                         .arg(module->version)
+                         .arg(kVersionModuleSon);
+        else if (bibliotheque)
+            erreur = QStringLiteral("no entry point");
+        std::fprintf(
+            stderr, "CQRoyale: the sound cannot be loaded, the game stays silent (%s)\n", qPrintable(erreur));
         return nullptr;
     }
 

@@ -5,7 +5,7 @@
 // time its pixels on the screen first equal the settled window, polled every
 // couple of milliseconds. The three are measured the same way, whatever each
 // program says of itself.
-//   startup_x ROUNDS EMPTY_WINDOW HOME_GAME BOARD_GAME WORK_DIR
+//   startup_x ROUNDS EMPTY_WINDOW HOME_GAME BOARD_GAME
 // HOME_GAME is the game in a folder without a settings file, BOARD_GAME the
 // game beside a settings file holding a game in progress. The settled windows
 // are taken in a first launch of each: the empty window and the home page once
@@ -390,8 +390,8 @@ void printRow(const char *what, const Spread &s, const char *unit)
 
 int main(int argc, char **argv)
 {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: startup_x ROUNDS EMPTY_WINDOW HOME_GAME BOARD_GAME WORK_DIR\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: startup_x ROUNDS EMPTY_WINDOW HOME_GAME BOARD_GAME\n");
         return 2;
     }
     const int rounds = std::max(1, std::atoi(argv[1]));

@@ -60,6 +60,6 @@ export XDG_RUNTIME_DIR=$work/runtime LANG=en_GB.UTF-8 LC_ALL=
 echo "load before: $(uptime)"
 status=0
 "$build/bench/startup_x" "$rounds" "$build/bench/startup_x_window" "$work/home/CQRoyale" \
-  "$work/board/CQRoyale" "$work" || status=$?
+  "$work/board/CQRoyale" || status=$?
 echo "load after: $(uptime)"
 exit $status

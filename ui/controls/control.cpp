@@ -354,7 +354,8 @@ int Memo::nombreLignes() const
 int Memo::hauteurClient() const
 {
     // The text area keeps a document's own margin around its text.
-    return std::max(0, height() - 2 * int(QTextDocument().documentMargin()));
+    static const int marge = int(QTextDocument().documentMargin());
+    return std::max(0, height() - 2 * marge);
 }
 
 int Memo::hauteurLigne() const
