@@ -77,16 +77,6 @@ namespace
         }
     }
 
-    // The panel, its background, its title and its OK button.
-    void placeCadreChoix(Panel *panel, const MiseEnPageChoix &m, Control *fond, Panel *titre, Control *ok)
-    {
-        panel->setGeometry(m.panneau);
-        fond->setGeometry(0, 0, m.panneau.width(), m.panneau.height());
-        titre->setFontHeight(m.policeTitre);
-        titre->setGeometry(m.titre);
-        ok->setGeometry(m.boutonOK);
-    }
-
     // A single check mark on the chosen row's hole; at the top when no row is chosen.
     void placeCoche(Control *coche, const Panel *panel, int rangee, int cote, const Control *ok)
     {
@@ -139,13 +129,14 @@ void TfrmMain::libereRangees(Panel *panel, const Control *garde)
 void TfrmMain::CreerChoixLangue()
 {
     if (const TextesTitres *t = textesTitres(indexLangue))
-        LblTitreLangage->setCaption(QString::fromUtf8(t->langage));
+        m_choixLangue->titre()->setCaption(QString::fromUtf8(t->langage));
     for (int r = 1; r <= kNbLangues; ++r) {
-        creeImageRangee(PnlLanguage, r, QString(), QStringLiteral("trou"), &TfrmMain::CocheTrouLangage);
-        creeImageRangee(PnlLanguage, r + kDecalageTag, QString(), QStringLiteral("drapeau%1").arg(r),
+        creeImageRangee(
+            m_choixLangue->panneau(), r, QString(), QStringLiteral("trou"), &TfrmMain::CocheTrouLangage);
+        creeImageRangee(m_choixLangue->panneau(), r + kDecalageTag, QString(),
+            QStringLiteral("drapeau%1").arg(r), &TfrmMain::CocheTrouLangage);
+        creeTexteRangee(m_choixLangue->panneau(), r, QString(), QString::fromUtf8(langue(r)->nom),
             &TfrmMain::CocheTrouLangage);
-        creeTexteRangee(
-            PnlLanguage, r, QString(), QString::fromUtf8(langue(r)->nom), &TfrmMain::CocheTrouLangage);
     }
     AffichePion(ImageCocheLangage, kCocheLangue);
     AjusteChoixLangue();
@@ -154,13 +145,14 @@ void TfrmMain::CreerChoixLangue()
 void TfrmMain::CreerChoixJeu()
 {
     if (const TextesTitres *t = textesTitres(indexLangue))
-        LblTitreChoixJeu->setCaption(QString::fromUtf8(t->choixJeu));
+        m_choixJeu->titre()->setCaption(QString::fromUtf8(t->choixJeu));
     // The check mark keeps its peg's code in its hint: it stays.
-    libereRangees(PnlChoixJeu, ImageCocheChoixJeu);
+    libereRangees(m_choixJeu->panneau(), ImageCocheChoixJeu);
     for (int r = 1; r <= kNbCategories; ++r) {
-        creeImageRangee(PnlChoixJeu, r, kIndiceTrou, QStringLiteral("trou"), &TfrmMain::CocheTrouChoixJeu);
-        creeTexteRangee(
-            PnlChoixJeu, r, kIndiceTexte, texteChoixJeu(indexLangue, r), &TfrmMain::CocheTrouChoixJeu);
+        creeImageRangee(
+            m_choixJeu->panneau(), r, kIndiceTrou, QStringLiteral("trou"), &TfrmMain::CocheTrouChoixJeu);
+        creeTexteRangee(m_choixJeu->panneau(), r, kIndiceTexte, texteChoixJeu(indexLangue, r),
+            &TfrmMain::CocheTrouChoixJeu);
     }
     AffichePion(ImageCocheChoixJeu, kCocheChoixJeu);
     AjusteChoixJeu();
@@ -170,17 +162,17 @@ void TfrmMain::CreerOptionsJeu()
 {
     const TextesChoix *t = textesChoix(indexLangue);
     if (const TextesTitres *titres = textesTitres(indexLangue))
-        LblTitreOptionsJeu->setCaption(QString::fromUtf8(titres->optionsJeu));
-    libereRangees(PnlOptionsJeu);
+        m_optionsJeu->titre()->setCaption(QString::fromUtf8(titres->optionsJeu));
+    libereRangees(m_optionsJeu->panneau());
     for (int r = 1; r <= kNbOptions; ++r) {
         creeImageRangee(
-            PnlOptionsJeu, r, kIndiceTrou, QStringLiteral("trou"), &TfrmMain::CocheTrouOptionsJeu);
+            m_optionsJeu->panneau(), r, kIndiceTrou, QStringLiteral("trou"), &TfrmMain::CocheTrouOptionsJeu);
         // The check mark's hint is its peg's code.
         ImageControl *coche = creeImageRangee(
-            PnlOptionsJeu, r + kDecalageTag, QString(), QString(), &TfrmMain::CocheTrouOptionsJeu);
+            m_optionsJeu->panneau(), r + kDecalageTag, QString(), QString(), &TfrmMain::CocheTrouOptionsJeu);
         AffichePion(coche, kCocheOption);
         const QString nom = t ? QString::fromUtf8(t->options[r - 1]) : QString();
-        creeTexteRangee(PnlOptionsJeu, r, kIndiceTexte, nom, &TfrmMain::CocheTrouOptionsJeu);
+        creeTexteRangee(m_optionsJeu->panneau(), r, kIndiceTexte, nom, &TfrmMain::CocheTrouOptionsJeu);
     }
     AjusteOptionsJeu();
 }
@@ -188,27 +180,30 @@ void TfrmMain::CreerOptionsJeu()
 void TfrmMain::AjusteChoixLangue()
 {
     const MiseEnPageChoix m = AjusteChoix(Panneau::Langue, client->size());
-    placeCadreChoix(PnlLanguage, m, Image2, LblTitreLangage, ImageBtnOK4);
-    placeRangees(PnlLanguage, Panneau::Langue, client->size(), m, ImageBtnOK4, nullptr);
-    placeCoche(ImageCocheLangage, PnlLanguage, indexLangue, m.cote, ImageBtnOK4);
+    m_choixLangue->placeCadre(m.panneau, m.policeTitre, m.titre, m.boutonOK);
+    placeRangees(
+        m_choixLangue->panneau(), Panneau::Langue, client->size(), m, m_choixLangue->boutonOK(), nullptr);
+    placeCoche(ImageCocheLangage, m_choixLangue->panneau(), indexLangue, m.cote, m_choixLangue->boutonOK());
 }
 
 void TfrmMain::AjusteChoixJeu()
 {
     const MiseEnPageChoix m = AjusteChoix(Panneau::ChoixJeu, client->size());
-    placeCadreChoix(PnlChoixJeu, m, Image1, LblTitreChoixJeu, ImageBtnOK2);
-    placeRangees(PnlChoixJeu, Panneau::ChoixJeu, client->size(), m, ImageBtnOK2, nullptr);
-    placeCoche(ImageCocheChoixJeu, PnlChoixJeu, jeu().indexJeu, m.cote, ImageBtnOK2);
+    m_choixJeu->placeCadre(m.panneau, m.policeTitre, m.titre, m.boutonOK);
+    placeRangees(
+        m_choixJeu->panneau(), Panneau::ChoixJeu, client->size(), m, m_choixJeu->boutonOK(), nullptr);
+    placeCoche(ImageCocheChoixJeu, m_choixJeu->panneau(), jeu().indexJeu, m.cote, m_choixJeu->boutonOK());
 }
 
 void TfrmMain::AjusteOptionsJeu()
 {
     const MiseEnPageChoix m = AjusteChoix(Panneau::OptionsJeu, client->size());
-    placeCadreChoix(PnlOptionsJeu, m, ImageFond2, LblTitreOptionsJeu, ImageBtnOK3);
-    placeRangees(PnlOptionsJeu, Panneau::OptionsJeu, client->size(), m, ImageBtnOK3, [this](int rangee) {
-        const auto option = optionDeLaRangee(rangee);
-        return option && m_session.option(*option);
-    });
+    m_optionsJeu->placeCadre(m.panneau, m.policeTitre, m.titre, m.boutonOK);
+    placeRangees(m_optionsJeu->panneau(), Panneau::OptionsJeu, client->size(), m, m_optionsJeu->boutonOK(),
+        [this](int rangee) {
+            const auto option = optionDeLaRangee(rangee);
+            return option && m_session.option(*option);
+        });
 }
 
 std::optional<Option> TfrmMain::optionDeLaRangee(int rangee)
@@ -222,8 +217,9 @@ void TfrmMain::CocheTrouChoixJeu(Control *sender)
 {
     const Occupation occupation(*this);
     const int rangee = sender->tag();
-    const Control *trou
-        = qobject_cast<Label *>(sender) ? trouDeLaRangee(PnlChoixJeu, rangee, ImageBtnOK2) : sender;
+    const Control *trou = qobject_cast<Label *>(sender)
+        ? trouDeLaRangee(m_choixJeu->panneau(), rangee, m_choixJeu->boutonOK())
+        : sender;
     if (!trou || !categorieDe(rangee))
         return;
     // Only the choice is taken here: the board is built by the OK button.
@@ -237,8 +233,9 @@ void TfrmMain::CocheTrouLangage(Control *sender)
 {
     const Occupation occupation(*this);
     const int tag = sender->tag();
-    const Control *trou
-        = qobject_cast<Label *>(sender) ? trouDeLaRangee(PnlLanguage, tag, ImageBtnOK4) : sender;
+    const Control *trou = qobject_cast<Label *>(sender)
+        ? trouDeLaRangee(m_choixLangue->panneau(), tag, m_choixLangue->boutonOK())
+        : sender;
     const int choix = tag > kDecalageTag ? tag - kDecalageTag : tag;
     if (!trou || !langue(choix))
         return;
@@ -254,7 +251,7 @@ void TfrmMain::CocheTrouLangage(Control *sender)
     TraduitAPropos();
     TraduitControles();
     TraduitMenu();
-    LblTitreLangage->setCaption(QString::fromUtf8(textesTitres(indexLangue)->langage));
+    m_choixLangue->titre()->setCaption(QString::fromUtf8(textesTitres(indexLangue)->langage));
 }
 
 void TfrmMain::CocheTrouOptionsJeu(Control *sender)
@@ -268,12 +265,12 @@ void TfrmMain::CocheTrouOptionsJeu(Control *sender)
     const bool luxe = jeu().PionsLuxe;
     m_session.basculeOption(*option);
     // The row's check mark shows the switch as it now is.
-    for (Control *c : enfants(PnlOptionsJeu))
+    for (Control *c : enfants(m_optionsJeu->panneau()))
         if (qobject_cast<ImageControl *>(c) && c->tag() == rangee + kDecalageTag)
             c->setVisible(m_session.option(*option));
     if (jeu().PionsLuxe != luxe)
         RafraichitPions();
-    ImageFond2->lower();
+    m_optionsJeu->fond()->lower();
     // After the switch: sound switched off is silent, switched on is heard.
     JoueSon(Son::PionPose);
 }
@@ -285,7 +282,7 @@ void TfrmMain::RafraichitPions()
         if (const auto code = codeAffiche(p))
             AffichePion(c, *code);
     });
-    for (Control *c : enfants(PnlOptionsJeu))
+    for (Control *c : enfants(m_optionsJeu->panneau()))
         if (c->tag() > kDecalageTag && qobject_cast<ImageControl *>(c))
             AffichePion(c, kCocheOption);
     AffichePion(ImageCocheChoixJeu, kCocheChoixJeu);
@@ -297,13 +294,13 @@ void TfrmMain::RafraichitPions()
 void TfrmMain::TexteMouseMove(Label *sender)
 {
     const QWidget *panel = sender->parentWidget();
-    if (panel == PnlChoixJeu)
+    if (panel == m_choixJeu->panneau())
         sender->setTextColor(QColor(255, 255, 0));
-    else if (panel == PnlOptionsJeu)
+    else if (panel == m_optionsJeu->panneau())
         sender->setTextColor(QColor(36, 242, 33));
-    else if (panel == PnlLanguage)
+    else if (panel == m_choixLangue->panneau())
         sender->setTextColor(kBleuTitre);
-    else if (panel == PnlAProposDe) {
+    else if (panel == m_aPropos->panneau()) {
         sender->setTextColor(QColor(255, 255, 0));
         sender->setUnderline(true);
     }

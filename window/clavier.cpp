@@ -211,7 +211,8 @@ void TfrmMain::placeAnneauClavier()
 
 void TfrmMain::toucheEchap()
 {
-    Control *bouton = boutonPanneauOuvert();
+    const PanneauFenetre *panneau = panneauOuvert();
+    Control *bouton = panneau ? panneau->boutonFermeture() : nullptr;
     if (bouton && bouton->isEnabled())
         clique(*this, bouton, &TfrmMain::ImageAccueilMouseDown, &TfrmMain::ImageAccueilMouseUp);
 }

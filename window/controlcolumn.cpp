@@ -60,7 +60,7 @@ void TfrmMain::BtnMouseUp(Control *sender)
     case BoutonColonne::Jouer:
         return boutonJouer(sender);
     case BoutonColonne::Options:
-        return ouvrePanneau(PnlOptionsJeu, &TfrmMain::AjusteOptionsJeu);
+        return ouvrePanneau(*m_optionsJeu, &TfrmMain::AjusteOptionsJeu);
     case BoutonColonne::Taille:
         return jeu().partieEnCours ? DemandeConfirmation(TypeMessage::ChangementJeu) : OuvreChoixJeu();
     case BoutonColonne::Quitter:
@@ -109,45 +109,13 @@ void TfrmMain::FormClick()
         SignaleFenetreOuverte();
 }
 
-namespace
-{
-    struct PaireClignotante {
-        Panel *panel;
-        Control *bouton;
-        Control *titre;
-    };
-} // namespace
-
-// The open panel window's button and title, which blink together; the button
-// is the panel's cancel button, or its only one.
-static std::optional<PaireClignotante> paireOuverte(const TfrmMain &w)
-{
-    const PaireClignotante paires[] = {
-        { w.PnlMessage, messageAvecAnnuler(w.Situation) ? w.ImageBtnAnnuler : w.ImageBtnValider,
-            w.LblTitreMessage },
-        { w.PnlLanguage, w.ImageBtnOK4, w.LblTitreLangage },
-        { w.PnlChoixJeu, w.ImageBtnOK2, w.LblTitreChoixJeu },
-        { w.PnlOptionsJeu, w.ImageBtnOK3, w.LblTitreOptionsJeu },
-        { w.PnlAProposDe, w.ImageBtnOK5, w.LblTitreAProposDe },
-    };
-    for (const auto &p : paires)
-        if (!p.panel->isHidden())
-            return p;
-    return std::nullopt;
-}
-
-Control *TfrmMain::boutonPanneauOuvert() const
-{
-    const auto p = paireOuverte(*this);
-    return p ? p->bouton : nullptr;
-}
-
 void TfrmMain::SignaleFenetreOuverte()
 {
     arreteClignotement();
-    if (const auto p = paireOuverte(*this)) {
-        BoutonCour = p->bouton;
-        TitreCour = p->titre;
+    // The open panel's title and the button that takes it away blink together.
+    if (const PanneauFenetre *p = panneauOuvert()) {
+        BoutonCour = p->boutonFermeture();
+        TitreCour = p->titre();
     }
     Clignotement = 0;
     TimerClignote->start();
@@ -219,7 +187,7 @@ void TfrmMain::TraduitMenu()
     }
     TraduitMenuExtras();
     ActionAide->setText(Aide1->title());
-    ActionAPropos->setText(LblTitreAProposDe->caption());
+    ActionAPropos->setText(m_aPropos->titre()->caption());
 }
 
 } // namespace cq

@@ -21,7 +21,7 @@ namespace cq
 
 namespace
 {
-    // The panels' grey, and the black of the window and the control column.
+    // The home page's grey, and the black of the window and the control column.
     const QColor kGris = kGrisPanneau;
     const QColor kNoir(0, 0, 0);
 } // namespace
@@ -192,67 +192,38 @@ void TfrmMain::creeColonne()
     }
 }
 
-Panel *TfrmMain::creePanneauFenetre(const QString &name, ImageControl *&fond, const QString &fondName,
-    int fondTag, Panel *&titre, const QString &titreName)
+PanneauFenetre *TfrmMain::creePanneauFenetre(const PanneauFenetre::Noms &noms)
 {
-    auto *panel = new Panel(client, name);
-    panel->setColor(kGris);
-    panel->hide();
-    // A press on the background sounds like any picture button's.
-    fond = new ImageControl(panel, fondName, fondTag);
-    ChargeImage(fond, QStringLiteral("fond_panneau"));
-    brancheBoutonImage(fond);
-    titre = new Panel(panel, titreName);
-    titre->setColor(kNoir);
-    titre->setBold(true);
-    return panel;
+    auto *panneau = new PanneauFenetre(client, *m_images, noms);
+    branchePanneau(panneau);
+    return panneau;
 }
 
-ImageControl *TfrmMain::creeBoutonPanneau(Panel *panel, const QString &name, BoutonImage tag)
+void TfrmMain::branchePanneau(PanneauFenetre *panneau)
 {
-    auto *bouton = new ImageControl(panel, name, int(tag));
-    bouton->setProportional(true);
-    ChargeImage(bouton, imageBoutonImage(bouton->tag(), PrefixeLangue, false));
-    brancheBoutonImage(bouton);
-    return bouton;
-}
-
-ImageControl *TfrmMain::creeCoche(Panel *panel, const QString &name, int tag)
-{
-    // The single check marks answer a press like the picture buttons: a sound, nothing else.
-    auto *coche = new ImageControl(panel, name, tag);
-    coche->setProportional(true);
-    brancheBoutonImage(coche);
-    return coche;
+    connect(panneau, &PanneauFenetre::presse, this, &TfrmMain::ImageAccueilMouseDown);
+    connect(panneau, &PanneauFenetre::relache, this, &TfrmMain::ImageAccueilMouseUp);
 }
 
 void TfrmMain::creePanneaux()
 {
-    PnlChoixJeu = creePanneauFenetre(QStringLiteral("PnlChoixJeu"), Image1, QStringLiteral("Image1"), 100,
-        LblTitreChoixJeu, QStringLiteral("LblTitreChoixJeu"));
-    ImageBtnOK2 = creeBoutonPanneau(PnlChoixJeu, QStringLiteral("ImageBtnOK2"), BoutonImage::OkChoixJeu);
-    ImageCocheChoixJeu = creeCoche(PnlChoixJeu, QStringLiteral("ImageCocheChoixJeu"), 100);
-    PnlOptionsJeu = creePanneauFenetre(QStringLiteral("PnlOptionsJeu"), ImageFond2,
-        QStringLiteral("ImageFond2"), -1, LblTitreOptionsJeu, QStringLiteral("LblTitreOptionsJeu"));
-    ImageBtnOK3 = creeBoutonPanneau(PnlOptionsJeu, QStringLiteral("ImageBtnOK3"), BoutonImage::OkOptions);
-    PnlLanguage = creePanneauFenetre(QStringLiteral("PnlLanguage"), Image2, QStringLiteral("Image2"), -1,
-        LblTitreLangage, QStringLiteral("LblTitreLangage"));
-    ImageBtnOK4 = creeBoutonPanneau(PnlLanguage, QStringLiteral("ImageBtnOK4"), BoutonImage::OkLangue);
-    ImageCocheLangage = creeCoche(PnlLanguage, QStringLiteral("ImageCocheLangage"), -1);
-    PnlAProposDe = creePanneauFenetre(QStringLiteral("PnlAProposDe"), ImageFond3,
-        QStringLiteral("ImageFond3"), -1, LblTitreAProposDe, QStringLiteral("LblTitreAProposDe"));
+    m_choixJeu = creePanneauFenetre({ "PnlChoixJeu", "Image1", 100, "LblTitreChoixJeu" });
+    m_choixJeu->ajouteBouton(QStringLiteral("ImageBtnOK2"), BoutonImage::OkChoixJeu, PrefixeLangue);
+    ImageCocheChoixJeu = m_choixJeu->ajouteCoche(QStringLiteral("ImageCocheChoixJeu"), 100);
+    m_optionsJeu = creePanneauFenetre({ "PnlOptionsJeu", "ImageFond2", -1, "LblTitreOptionsJeu" });
+    m_optionsJeu->ajouteBouton(QStringLiteral("ImageBtnOK3"), BoutonImage::OkOptions, PrefixeLangue);
+    m_choixLangue = creePanneauFenetre({ "PnlLanguage", "Image2", -1, "LblTitreLangage" });
+    m_choixLangue->ajouteBouton(QStringLiteral("ImageBtnOK4"), BoutonImage::OkLangue, PrefixeLangue);
+    ImageCocheLangage = m_choixLangue->ajouteCoche(QStringLiteral("ImageCocheLangage"), -1);
+    m_aPropos = creePanneauFenetre({ "PnlAProposDe", "ImageFond3", -1, "LblTitreAProposDe" });
     creeAPropos();
-    ImageBtnOK5 = creeBoutonPanneau(PnlAProposDe, QStringLiteral("ImageBtnOK5"), BoutonImage::OkAPropos);
+    m_aPropos->ajouteBouton(QStringLiteral("ImageBtnOK5"), BoutonImage::OkAPropos, PrefixeLangue);
 }
 
 void TfrmMain::creeMessage()
 {
-    PnlMessage = creePanneauFenetre(QStringLiteral("PnlMessage"), Image3, QStringLiteral("Image3"), -1,
-        LblTitreMessage, QStringLiteral("LblTitreMessage"));
-    MemoMessage = new Panel(PnlMessage, QStringLiteral("MemoMessage"));
-    MemoMessage->setEnabled(false);
-    ImageBtnValider = creeBoutonPanneau(PnlMessage, QStringLiteral("ImageBtnValider"), BoutonImage::Valider);
-    ImageBtnAnnuler = creeBoutonPanneau(PnlMessage, QStringLiteral("ImageBtnAnnuler"), BoutonImage::Annuler);
+    m_message = new EcranMessage(client, *m_images, PrefixeLangue);
+    branchePanneau(m_message);
 }
 
 void TfrmMain::creeMenu()
@@ -294,6 +265,16 @@ void TfrmMain::brancheBoutonImage(ImageControl *image)
 {
     connect(image, &Control::mouseDown, this, [this, image] { ImageAccueilMouseDown(image); });
     connect(image, &Control::mouseUp, this, [this, image] { ImageAccueilMouseUp(image); });
+}
+
+PanneauFenetre *TfrmMain::panneauOuvert() const
+{
+    // The message may open over the game choice: it is the one on top.
+    for (PanneauFenetre *p :
+        { static_cast<PanneauFenetre *>(m_message), m_choixLangue, m_choixJeu, m_optionsJeu, m_aPropos })
+        if (p->ouvert())
+            return p;
+    return nullptr;
 }
 
 bool TfrmMain::pageAccueilVisible() const

@@ -11,6 +11,7 @@
 #include "ui/boutons.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
+#include "window/panneaufenetre.h"
 #include "window/piecesplateau.h"
 
 #include <QMainWindow>
@@ -59,6 +60,15 @@ public:
     Session &session() { return m_session; }
     const GameModel &jeu() const { return m_session.modele(); }
     ImageCollection &images() const { return *m_images; }
+
+    // The panel windows over the page.
+    EcranMessage &message() const { return *m_message; }
+    PanneauFenetre &choixJeu() const { return *m_choixJeu; }
+    PanneauFenetre &optionsJeu() const { return *m_optionsJeu; }
+    PanneauFenetre &choixLangue() const { return *m_choixLangue; }
+    PanneauFenetre &aPropos() const { return *m_aPropos; }
+    // The open panel window on top, if any.
+    PanneauFenetre *panneauOuvert() const;
 
     // --- start-up and shutdown (game/startup.cpp)
     void FormCreate();
@@ -178,8 +188,8 @@ public:
     QStringList imagesAccueil() const;
     void OuvreChoixJeu();
     // Opening a panel window: laid out, shown above the page, the page blocked.
-    void ouvrePanneau(Panel *panel, void (TfrmMain::*ajuste)());
-    void fermePanneau(Panel *panel);
+    void ouvrePanneau(PanneauFenetre &panneau, void (TfrmMain::*ajuste)());
+    void fermePanneau(PanneauFenetre &panneau);
     void fermeChoixJeu();
     void fermeMessage(bool valide);
 
@@ -213,9 +223,7 @@ public:
     void DemandeConfirmation(TypeMessage kind);
     void MessageFinPartie(Suite outcome);
     void ouvreMessageTexte(TypeMessage kind, const QString &titre, const QString &texte);
-    void PositionneMessage(TypeMessage kind);
     void SuiteConfirmation();
-    void ouvreMessage(TypeMessage kind);
 
     // --- settings and the saved game (settings/windowsettings.cpp)
     void LitReglages(const IniFile &ini);
@@ -283,8 +291,6 @@ public:
     void ecritExtras();
     // The peg picture of a colour, with its mark while peg marks are on.
     void chargePion(Control *control, int code);
-    // The panel's cancel button, or its only one.
-    Control *boutonPanneauOuvert() const;
     QAction *ActionIndice = nullptr, *ActionRecords = nullptr, *ActionMarques = nullptr;
 
     // --- the computer breaking the player's code (window/ordinateur.cpp)
@@ -330,9 +336,8 @@ public:
     int indexLangue = 0;
     QString PrefixeLangue, LangAbbreg;
     bool AidePendantJeu = false;
-    // The message the message panel shows; whether a panel window is open;
-    // whether the window was maximised when last closed.
-    TypeMessage Situation = TypeMessage::Aucun;
+    // Whether a panel window is open; whether the window was maximised when
+    // last closed.
     bool FenOuverte = false, PleinEcran = false;
     bool Etat = false;
     int Clignotement = 0;
@@ -364,14 +369,6 @@ public:
     Control *ShapeScrollBar = nullptr;
     Panel *PnlControles = nullptr, *PnlEssai = nullptr, *PnlTour = nullptr, *PnlTemps = nullptr,
           *PnlCompteur = nullptr, *PnlAide = nullptr;
-    Panel *PnlMessage = nullptr, *LblTitreMessage = nullptr, *MemoMessage = nullptr;
-    ImageControl *Image3 = nullptr, *ImageBtnValider = nullptr, *ImageBtnAnnuler = nullptr;
-    Panel *PnlChoixJeu = nullptr, *PnlOptionsJeu = nullptr, *PnlLanguage = nullptr, *PnlAProposDe = nullptr;
-    Panel *LblTitreChoixJeu = nullptr, *LblTitreOptionsJeu = nullptr, *LblTitreLangage = nullptr,
-          *LblTitreAProposDe = nullptr;
-    ImageControl *ImageBtnOK2 = nullptr, *ImageBtnOK3 = nullptr, *ImageBtnOK4 = nullptr,
-                 *ImageBtnOK5 = nullptr;
-    ImageControl *Image1 = nullptr, *Image2 = nullptr, *ImageFond2 = nullptr, *ImageFond3 = nullptr;
     ImageControl *ImageCocheChoixJeu = nullptr, *ImageCocheLangage = nullptr;
     Label *LblAproposVersion = nullptr, *LblAproposContact = nullptr, *LblAproposSiteWeb = nullptr,
           *LblAproposTelecharger = nullptr;
@@ -432,10 +429,8 @@ private:
     void creeMessage();
     void creeMenu();
     QMenu *creeMenuHaut(const QString &nom, const QString &titre);
-    Panel *creePanneauFenetre(const QString &name, ImageControl *&fond, const QString &fondName, int fondTag,
-        Panel *&titre, const QString &titreName);
-    ImageControl *creeBoutonPanneau(Panel *panel, const QString &name, BoutonImage tag);
-    ImageControl *creeCoche(Panel *panel, const QString &name, int tag);
+    PanneauFenetre *creePanneauFenetre(const PanneauFenetre::Noms &noms);
+    void branchePanneau(PanneauFenetre *panneau);
     void creeAide();
     void creeAPropos();
     // The pieces of a choice panel's row, with the handler of their press.
@@ -462,6 +457,9 @@ private:
     // How the rows ended the game being scored, shown once the scoring is over.
     std::optional<Suite> m_finParLesRangees;
     std::unique_ptr<ImageCollection> m_images;
+    EcranMessage *m_message = nullptr;
+    PanneauFenetre *m_choixJeu = nullptr, *m_optionsJeu = nullptr, *m_choixLangue = nullptr,
+                   *m_aPropos = nullptr;
     PiecesPlateau m_pieces;
     int m_occupe = 0;
     bool m_fermetureDemandee = false;

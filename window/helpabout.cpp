@@ -28,7 +28,9 @@ void TfrmMain::creeAide()
     PnlBoutonOK = new Panel(PnlAccueil, QStringLiteral("PnlBoutonOK"));
     PnlBoutonOK->setColor(PnlAccueil->color());
     PnlBoutonOK->hide();
-    ImageBtnOK = creeBoutonPanneau(PnlBoutonOK, QStringLiteral("ImageBtnOK"), BoutonImage::OkAide);
+    ImageBtnOK = creeBoutonImage(
+        PnlBoutonOK, *m_images, QStringLiteral("ImageBtnOK"), BoutonImage::OkAide, PrefixeLangue);
+    brancheBoutonImage(ImageBtnOK);
 }
 
 void TfrmMain::creeAPropos()
@@ -42,7 +44,7 @@ void TfrmMain::creeAPropos()
         { LblAproposSiteWeb, "LblAproposSiteWeb", LienAPropos::SiteWeb },
         { LblAproposTelecharger, "LblAproposTelecharger", LienAPropos::Telecharger } };
     for (const auto &l : lignes) {
-        l.label = new Label(PnlAProposDe, QString::fromLatin1(l.name), int(l.tag));
+        l.label = new Label(m_aPropos->panneau(), QString::fromLatin1(l.name), int(l.tag));
         if (l.tag == LienAPropos::Version) {
             l.label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             continue;
@@ -101,22 +103,18 @@ void TfrmMain::ActionAideExecute()
 
 void TfrmMain::ActionAProposExecute()
 {
-    ouvrePanneau(PnlAProposDe, &TfrmMain::AjusteAPropos);
+    ouvrePanneau(*m_aPropos, &TfrmMain::AjusteAPropos);
 }
 
 void TfrmMain::AjusteAPropos()
 {
     const MiseEnPageAPropos a = cq::AjusteAPropos(client->size());
-    PnlAProposDe->setGeometry(a.panneau);
-    ImageFond3->setGeometry(0, 0, a.panneau.width(), a.panneau.height());
+    m_aPropos->placeCadre(a.panneau, a.policeTitre, a.titre, a.boutonOK);
     for (Label *l : { LblAproposVersion, LblAproposContact, LblAproposSiteWeb, LblAproposTelecharger }) {
         l->setFontHeight(a.policeTexte);
         l->ajusteAuTexte();
         l->setGeometry(rectTexteAPropos(client->size(), l->tag(), l->size()));
     }
-    LblTitreAProposDe->setFontHeight(a.policeTitre);
-    LblTitreAProposDe->setGeometry(a.titre);
-    ImageBtnOK5->setGeometry(a.boutonOK);
 }
 
 void TfrmMain::TraduitAPropos()
@@ -125,7 +123,7 @@ void TfrmMain::TraduitAPropos()
     const TextesAPropos *t = textesAPropos(indexLangue);
     if (!titres || !t)
         return;
-    LblTitreAProposDe->setCaption(QString::fromUtf8(titres->aPropos));
+    m_aPropos->titre()->setCaption(QString::fromUtf8(titres->aPropos));
     const QDate sortie(kDateSortie.annee, kDateSortie.mois, kDateSortie.jour);
     LblAproposVersion->setCaption(texteVersionAPropos(m_env.dateCourte(sortie)));
     LblAproposContact->setCaption(QString::fromUtf8(t->contact));

@@ -11,61 +11,34 @@ namespace cq
 
 void TfrmMain::DemandeConfirmation(TypeMessage kind)
 {
-    if (const TextesMessage *t = textesMessage(indexLangue)) {
-        LblTitreMessage->setCaption(QString::fromUtf8(t->titreConfirmation));
-        MemoMessage->setCaption(texteConfirmation(indexLangue, kind));
-    }
-    ouvreMessage(kind);
-    if (!PnlChoixJeu->isHidden())
-        PnlChoixJeu->setEnabled(false);
+    const TextesMessage *t = textesMessage(indexLangue);
+    ouvreMessageTexte(kind, t ? QString::fromUtf8(t->titreConfirmation) : QString(),
+        t ? texteConfirmation(indexLangue, kind) : QString());
+    if (m_choixJeu->ouvert())
+        m_choixJeu->panneau()->setEnabled(false);
 }
 
 void TfrmMain::MessageFinPartie(Suite outcome)
 {
     const bool gagne = outcome == Suite::Gagne;
-    if (const TextesMessage *t = textesMessage(indexLangue)) {
-        LblTitreMessage->setCaption(QString::fromUtf8(gagne ? t->titreGagne : t->titrePerdu));
-        MemoMessage->setCaption(gagne ? texteGagne(indexLangue, jeu().tour, texteCompteur())
-                                      : textePerdu(indexLangue, texteCompteur()));
-    }
-    ouvreMessage(gagne ? TypeMessage::Gagne : TypeMessage::Perdu);
+    const TextesMessage *t = textesMessage(indexLangue);
+    ouvreMessageTexte(gagne ? TypeMessage::Gagne : TypeMessage::Perdu,
+        t ? QString::fromUtf8(gagne ? t->titreGagne : t->titrePerdu) : QString(),
+        !t          ? QString()
+            : gagne ? texteGagne(indexLangue, jeu().tour, texteCompteur())
+                    : textePerdu(indexLangue, texteCompteur()));
 }
 
 void TfrmMain::ouvreMessageTexte(TypeMessage kind, const QString &titre, const QString &texte)
 {
-    LblTitreMessage->setCaption(titre);
-    MemoMessage->setCaption(texte);
-    ouvreMessage(kind);
-}
-
-void TfrmMain::ouvreMessage(TypeMessage kind)
-{
     arreteClignotement();
-    ImageBtnAnnuler->setVisible(messageAvecAnnuler(kind));
-    PositionneMessage(kind);
-    PnlMessage->show();
-    PnlMessage->raise();
+    m_message->affiche(kind, titre, texte, client->size());
     ActivePanneaux(false);
-    Situation = kind;
-}
-
-void TfrmMain::PositionneMessage(TypeMessage kind)
-{
-    // By the kind, not by what shows: a blink may be hiding the cancel button.
-    const MiseEnPageMessage m = cq::PositionneMessage(kind, client->size(), messageAvecAnnuler(kind));
-    PnlMessage->setGeometry(m.panneau);
-    Image3->setGeometry(0, 0, m.panneau.width(), m.panneau.height());
-    LblTitreMessage->setFontHeight(m.policeTitre);
-    LblTitreMessage->setGeometry(m.titre);
-    MemoMessage->setFontHeight(m.policeMemo);
-    MemoMessage->setGeometry(m.memo);
-    ImageBtnValider->setGeometry(m.valider);
-    ImageBtnAnnuler->setGeometry(m.annuler);
 }
 
 void TfrmMain::SuiteConfirmation()
 {
-    switch (Situation) {
+    switch (m_message->situation()) {
     case TypeMessage::ChangementJeu:
         m_session.abandonne();
         actualiseBoutonJouer();

@@ -37,7 +37,7 @@ void TfrmMain::actionBoutonImage(BoutonImage bouton)
         AidePendantJeu = false;
         return AfficheAide();
     case BoutonImage::Langue:
-        return ouvrePanneau(PnlLanguage, &TfrmMain::AjusteChoixLangue);
+        return ouvrePanneau(*m_choixLangue, &TfrmMain::AjusteChoixLangue);
     case BoutonImage::Jouer:
         return AffichePage(3);
     case BoutonImage::Quitter:
@@ -51,34 +51,33 @@ void TfrmMain::actionBoutonImage(BoutonImage bouton)
     case BoutonImage::OkChoixJeu:
         return fermeChoixJeu();
     case BoutonImage::OkOptions:
-        return fermePanneau(PnlOptionsJeu);
+        return fermePanneau(*m_optionsJeu);
     case BoutonImage::OkLangue:
-        return fermePanneau(PnlLanguage);
+        return fermePanneau(*m_choixLangue);
     case BoutonImage::Valider:
     case BoutonImage::Annuler:
         return fermeMessage(bouton == BoutonImage::Valider);
     case BoutonImage::OkAPropos:
-        return fermePanneau(PnlAProposDe);
+        return fermePanneau(*m_aPropos);
     }
 }
 
-void TfrmMain::ouvrePanneau(Panel *panel, void (TfrmMain::*ajuste)())
+void TfrmMain::ouvrePanneau(PanneauFenetre &panneau, void (TfrmMain::*ajuste)())
 {
     (this->*ajuste)();
-    panel->show();
-    panel->raise();
+    panneau.montre();
     ActivePanneaux(false);
 }
 
-void TfrmMain::fermePanneau(Panel *panel)
+void TfrmMain::fermePanneau(PanneauFenetre &panneau)
 {
-    panel->hide();
+    panneau.cache();
     ActivePanneaux(true);
 }
 
 void TfrmMain::fermeChoixJeu()
 {
-    PnlChoixJeu->hide();
+    m_choixJeu->cache();
     if (jeu().indexJeu != jeu().OldindexJeu) {
         DetruitPions();
         ConstruitPlateau();
@@ -88,18 +87,17 @@ void TfrmMain::fermeChoixJeu()
 
 void TfrmMain::fermeMessage(bool valide)
 {
-    fermePanneau(PnlMessage);
-    if (!PnlChoixJeu->isHidden())
-        PnlChoixJeu->setEnabled(true);
+    fermePanneau(*m_message);
+    if (m_choixJeu->ouvert())
+        m_choixJeu->panneau()->setEnabled(true);
     if (valide)
         SuiteConfirmation();
 }
 
 void TfrmMain::ActivePanneaux(bool actif)
 {
-    for (Panel *p : { PnlLanguage, PnlChoixJeu, PnlOptionsJeu, PnlMessage, PnlAProposDe })
-        if (!p->isHidden())
-            actif = false;
+    if (panneauOuvert())
+        actif = false;
     FenOuverte = !actif;
     for (QWidget *w : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlControles),
              static_cast<QWidget *>(PnlAccueil), static_cast<QWidget *>(PnlScrollBar),
@@ -131,7 +129,7 @@ void TfrmMain::TraduitAccueil()
 void TfrmMain::OuvreChoixJeu()
 {
     m_session.retientCategorie();
-    ouvrePanneau(PnlChoixJeu, &TfrmMain::AjusteChoixJeu);
+    ouvrePanneau(*m_choixJeu, &TfrmMain::AjusteChoixJeu);
 }
 
 } // namespace cq

@@ -9,11 +9,7 @@ namespace cq
 
 void TfrmMain::ChargeImage(Control *control, const QString &name)
 {
-    auto *image = qobject_cast<ImageControl *>(control);
-    if (!image || !m_images->contains(name))
-        return;
-    const ImageCollection *images = m_images.get();
-    image->setPicture(name, [images, name] { return images->image(name); });
+    chargeImage(*m_images, control, name);
 }
 
 void TfrmMain::AffichePion(Control *control, int code)

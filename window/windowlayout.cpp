@@ -33,8 +33,9 @@ void TfrmMain::AjustePlateau()
     placeMarquesCacheCurseur(l);
     placePieces(l, d.hauteurBande);
     DimensionneColonne();
-    for (Panel *p : { PnlChoixJeu, PnlOptionsJeu, PnlMessage, PnlAProposDe })
-        p->raise();
+    for (const PanneauFenetre *p :
+        { m_choixJeu, m_optionsJeu, static_cast<PanneauFenetre *>(m_message), m_aPropos })
+        p->panneau()->raise();
     // The viewport shows again, unless the board page is not the one shown.
     ScrollBoxPlateau->setVisible(!PnlPlateau->isHidden());
 }
@@ -130,18 +131,18 @@ void TfrmMain::FormResize()
         AjusteAccueil();
         AjusteAideAccueil();
     }
-    if (!PnlLanguage->isHidden())
+    if (m_choixLangue->ouvert())
         AjusteChoixLangue();
     if (!PnlPlateau->isHidden() && !ScrollBoxPlateau->isHidden() && !PnlControles->isHidden())
         AjustePlateau();
-    if (!PnlChoixJeu->isHidden())
+    if (m_choixJeu->ouvert())
         AjusteChoixJeu();
-    if (!PnlOptionsJeu->isHidden())
+    if (m_optionsJeu->ouvert())
         AjusteOptionsJeu();
-    if (!PnlAProposDe->isHidden())
+    if (m_aPropos->ouvert())
         AjusteAPropos();
-    if (!PnlMessage->isHidden())
-        PositionneMessage(Situation);
+    if (m_message->ouvert())
+        m_message->positionne(client->size());
     // The language panel, shown or not, always fits the window.
     AjusteChoixLangue();
 }

@@ -77,7 +77,8 @@ protected:
         EXPECT_EQ(w->jeu().partie[1], kRangee1Notee);
         EXPECT_EQ(w->jeu().coup, Code {});
         EXPECT_FALSE(w->FenOuverte);
-        for (Panel *p : { w->PnlMessage, w->PnlChoixJeu, w->PnlOptionsJeu, w->PnlLanguage, w->PnlAProposDe })
+        for (Panel *p : { w->message().panneau(), w->choixJeu().panneau(), w->optionsJeu().panneau(),
+                 w->choixLangue().panneau(), w->aPropos().panneau() })
             EXPECT_TRUE(p->isHidden()) << p->name().toStdString();
         EXPECT_FALSE(w->PnlPlateau->isHidden());
         EXPECT_TRUE(w->PnlAccueil->isHidden());
@@ -105,14 +106,14 @@ TEST_F(AnimationWindow, clicksOnTheBoardTheColumnAndThePagesWaitTheScoringOut)
         { "give up and confirm",
             [this] {
                 clique(bouton(2));
-                clique(w->ImageBtnValider);
+                clique(w->message().boutonValider());
             } },
         { "back to the home page", [this] { clique(bouton(5)); } },
         { "the options", [this] { clique(bouton(3)); } },
         { "the game choice and confirm",
             [this] {
                 clique(bouton(4));
-                clique(w->ImageBtnValider);
+                clique(w->message().boutonValider());
             } },
         { "the language, from the home page behind", [this] { clique(w->ImageAccueilOptions); } },
         { "quit, from the home page behind", [this] { clique(w->ImageAccueilQuitter); } },
@@ -145,7 +146,7 @@ TEST_F(AnimationWindow, aPressDuringTheScoringIsNotCompletedByItsReleaseAfterwar
     });
     QTest::mouseRelease(options, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(cellule, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_TRUE(w->PnlOptionsJeu->isHidden());
+    EXPECT_TRUE(w->optionsJeu().panneau()->isHidden());
     EXPECT_EQ(cellule->hint(), QStringLiteral("0"));
     verifieRangeeSuivante();
 }
@@ -169,7 +170,7 @@ TEST_F(AnimationWindow, menuCommandsWaitTheScoringOut)
         EXPECT_EQ(w->PlateauEntierX, 0);
         // The best games command asks again once the row is scored.
         w->ActionParties->trigger();
-        EXPECT_EQ(w->Situation, TypeMessage::MeilleuresParties);
+        EXPECT_EQ(w->message().situation(), TypeMessage::MeilleuresParties);
         ferme();
     }
 }
@@ -247,8 +248,8 @@ TEST_F(AnimationWindow, aGiveUpDuringAWinningRowLeavesTheWinAnnounced)
     });
     EXPECT_TRUE(w->jeu().PartieTerminee);
     EXPECT_FALSE(w->jeu().partieEnCours);
-    EXPECT_EQ(w->Situation, TypeMessage::Gagne);
-    EXPECT_FALSE(w->PnlMessage->isHidden());
+    EXPECT_EQ(w->message().situation(), TypeMessage::Gagne);
+    EXPECT_FALSE(w->message().panneau()->isHidden());
     verifieCoherent();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(litIni().contains("Partie en cours=0\nTour=1\n"));

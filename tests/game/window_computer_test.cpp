@@ -88,22 +88,22 @@ TEST_F(ComputerWindowTest, theComputerBreaksTheCodeComposedOnTheCodeRow)
     EXPECT_EQ(piece(NomPiece({ RolePiece::Code, 0, 1 }))->hint(), QStringLiteral("5"));
 
     // An open panel holds the computer back.
-    w->ouvrePanneau(w->PnlOptionsJeu, &TfrmMain::AjusteOptionsJeu);
+    w->ouvrePanneau(w->optionsJeu(), &TfrmMain::AjusteOptionsJeu);
     joueOrdinateur();
     EXPECT_EQ(w->jeu().tour, 1);
     EXPECT_TRUE(w->TimerOrdinateur->isActive());
-    clique(w->ImageBtnOK3);
+    clique(w->optionsJeu().boutonOK());
 
     int rangees = 0;
     while (w->session().etapeOrdinateur() == EtapeOrdinateur::Coup && rangees++ < 10)
         joueOrdinateur();
-    ASSERT_EQ(w->Situation, TypeMessage::OrdinateurGagne);
+    ASSERT_EQ(w->message().situation(), TypeMessage::OrdinateurGagne);
     EXPECT_FALSE(w->jeu().partieEnCours);
-    EXPECT_TRUE(w->MemoMessage->caption().contains(QStringLiteral(" %1 ").arg(w->jeu().tour)));
+    EXPECT_TRUE(w->message().texte()->caption().contains(QStringLiteral(" %1 ").arg(w->jeu().tour)));
     // Each row the computer played shows its key pegs, the last four blacks.
     for (int j = 1; j <= 4; ++j)
         EXPECT_EQ(piece(NomPiece({ RolePiece::Cle, w->jeu().tour, j }))->hint(), QString::number(kCleNoire));
-    clique(w->ImageBtnValider);
+    clique(w->message().boutonValider());
 
     // Never an online score; recorded as the computer's.
     EXPECT_TRUE(env.requetes.empty()
@@ -141,11 +141,11 @@ TEST_F(ComputerWindowTest, theKeyPegsThePlayerGivesAreCheckedBeforeTheyAreTaken)
     w->ActionMarques->trigger();
     EXPECT_EQ(etat(), avant);
     valide();
-    ASSERT_EQ(w->Situation, TypeMessage::ReponseImpossible);
-    EXPECT_FALSE(w->PnlMessage->isHidden());
+    ASSERT_EQ(w->message().situation(), TypeMessage::ReponseImpossible);
+    EXPECT_FALSE(w->message().panneau()->isHidden());
     EXPECT_EQ(w->jeu().tour, 1);
-    clique(w->ImageBtnValider);
-    EXPECT_TRUE(w->PnlMessage->isHidden());
+    clique(w->message().boutonValider());
+    EXPECT_TRUE(w->message().panneau()->isHidden());
     EXPECT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Cles);
 
     // Emptied with right clicks, then the true answer.
@@ -168,7 +168,7 @@ TEST_F(ComputerWindowTest, theKeyPegsThePlayerGivesAreCheckedBeforeTheyAreTaken)
         donneCles(vraieReponse());
         valide();
     }
-    EXPECT_EQ(w->Situation, TypeMessage::OrdinateurGagne);
+    EXPECT_EQ(w->message().situation(), TypeMessage::OrdinateurGagne);
 }
 
 TEST_F(ComputerWindowTest, startingItDuringAGameAsksFirstAndItIsNeverStored)
@@ -179,13 +179,13 @@ TEST_F(ComputerWindowTest, startingItDuringAGameAsksFirstAndItIsNeverStored)
     valide();
     ASSERT_EQ(w->jeu().tour, 2);
     ordinateur();
-    ASSERT_EQ(w->Situation, TypeMessage::Ordinateur);
-    clique(w->ImageBtnAnnuler);
+    ASSERT_EQ(w->message().situation(), TypeMessage::Ordinateur);
+    clique(w->message().boutonAnnuler());
     EXPECT_EQ(w->session().decodeur(), Decodeur::Joueur);
     EXPECT_EQ(w->jeu().tour, 2);
 
     ordinateur();
-    clique(w->ImageBtnValider);
+    clique(w->message().boutonValider());
     EXPECT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Code);
     // The player's game was given up.
     const auto r = lesRecords();

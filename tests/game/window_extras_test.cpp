@@ -88,7 +88,7 @@ TEST_F(ExtrasWindowTest, theHintFitsEveryAnswerSoFarInEveryCategory)
             }
             EXPECT_TRUE(w->session().partieAssistee());
             clique(bouton(2));
-            clique(w->ImageBtnValider); // given up
+            clique(w->message().boutonValider()); // given up
         }
     }
 }
@@ -153,8 +153,8 @@ TEST_F(ExtrasWindowTest, anAssistedGameStaysAssistedAfterACloseAndIsRecordedApar
     const Code code = w->jeu().combinaison;
     joueRangee({ code[1], code[2], code[3], code[4] });
     valide();
-    ASSERT_EQ(w->Situation, TypeMessage::Gagne);
-    clique(w->ImageBtnValider);
+    ASSERT_EQ(w->message().situation(), TypeMessage::Gagne);
+    clique(w->message().boutonValider());
     const auto r = lesRecords();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].filing, (Filing { 1, { false, true }, true }));
@@ -190,8 +190,8 @@ TEST_F(ExtrasWindowTest, anAssistedWinSendsNoScoreCheck)
         }
         joueRangee({ 1, 2, 3, 4 });
         valide();
-        ASSERT_EQ(w->Situation, TypeMessage::Gagne);
-        clique(w->ImageBtnValider);
+        ASSERT_EQ(w->message().situation(), TypeMessage::Gagne);
+        clique(w->message().boutonValider());
         const bool verifie = std::any_of(env.requetes.begin(), env.requetes.end(),
             [](const auto &r) { return r.type == TypeRequete::VerificationScore; });
         EXPECT_EQ(verifie, !c.indice);
@@ -221,7 +221,7 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
         env.horloge = env.horloge.addMSecs(900);
         joueRangee({ 1, 2, 3, 4 });
         valide();
-        clique(w->ImageBtnValider);
+        clique(w->message().boutonValider());
     }
     // Lost.
     partie();
@@ -229,7 +229,7 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
         joueRangee({ 5, 5, 6, 6 });
         valide();
     }
-    clique(w->ImageBtnValider);
+    clique(w->message().boutonValider());
     // Given up three ways: the stop button, the size button, the best games.
     for (const auto &abandon : std::vector<std::function<void()>> { [this] { clique(bouton(2)); },
              [this] { clique(bouton(4)); }, [this] { w->ActionParties->trigger(); } }) {
@@ -237,8 +237,8 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
         joueRangee({ 5, 5, 6, 6 });
         valide();
         abandon();
-        ASSERT_FALSE(w->PnlMessage->isHidden());
-        clique(w->ImageBtnValider);
+        ASSERT_FALSE(w->message().panneau()->isHidden());
+        clique(w->message().boutonValider());
         EXPECT_FALSE(w->jeu().partieEnCours);
         w->fermeChoixJeu();
         // The best games dialog closed again.
@@ -249,16 +249,16 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
     // Cancelled, a give-up is no end: the game ends when confirmed.
     partie();
     clique(bouton(2));
-    clique(w->ImageBtnAnnuler);
+    clique(w->message().boutonAnnuler());
     clique(bouton(2));
-    clique(w->ImageBtnValider);
+    clique(w->message().boutonValider());
     // An assisted win, in another category: a hint, then the code itself.
     commence(2, {}, kCode1234);
     indice();
     joueRangee({ 1, 2, 3, 4 });
     valide();
-    ASSERT_EQ(w->Situation, TypeMessage::Gagne);
-    clique(w->ImageBtnValider);
+    ASSERT_EQ(w->message().situation(), TypeMessage::Gagne);
+    clique(w->message().boutonValider());
 
     FilingRecords ordinaires { { 1, {}, false }, 7, 2, 30, 2, 2.5, {} };
     ordinaires.winsByTries[2] = 1;
@@ -304,9 +304,11 @@ TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
         // Every peg of the board and the strip, and the choice panels' check marks.
         auto verifie = [this](bool marques, int attendus) {
             int pions = 0, coches = 0;
-            for (QWidget *panel : { static_cast<QWidget *>(w->PnlPlateau),
-                     static_cast<QWidget *>(w->PnlPionsJoueur), static_cast<QWidget *>(w->PnlChoixJeu),
-                     static_cast<QWidget *>(w->PnlOptionsJeu), static_cast<QWidget *>(w->PnlLanguage) }) {
+            for (QWidget *panel :
+                { static_cast<QWidget *>(w->PnlPlateau), static_cast<QWidget *>(w->PnlPionsJoueur),
+                    static_cast<QWidget *>(w->choixJeu().panneau()),
+                    static_cast<QWidget *>(w->optionsJeu().panneau()),
+                    static_cast<QWidget *>(w->choixLangue().panneau()) }) {
                 for (Control *c : enfants(panel)) {
                     const auto *image = qobject_cast<ImageControl *>(c);
                     bool nombre = false;
@@ -386,7 +388,7 @@ TEST_F(ExtrasWindowTest, theNewMenuItemsHideBesideAnOpenPanel)
         w->ActionsForce[2], w->ActionClesJoueur };
     EXPECT_EQ(w->Affichage1->actions().mid(3), items);
     for (const bool panneau : { true, false }) {
-        panneau ? clique(bouton(3)) : w->fermePanneau(w->PnlOptionsJeu);
+        panneau ? clique(bouton(3)) : w->fermePanneau(w->optionsJeu());
         w->MenuClick();
         for (QAction *a : items)
             EXPECT_EQ(a->isVisible(), !panneau) << a->text().toStdString();

@@ -77,7 +77,7 @@ TEST_F(KeyboardWindow, keysDuringEveryWaitAndHeldKeysChangeNothing)
         touche(Qt::Key_Return);
         tape({ 1, 2, 3, 4 });
         touche(Qt::Key_Return);
-        clique(w->ImageBtnValider);
+        clique(w->message().boutonValider());
         env.random.values = kCode1234;
         touche(Qt::Key_Return);
         tape({ 4, 3 });
@@ -183,7 +183,7 @@ TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
         { "change of game", [this] { clique(bouton(4)); },
             [this] {
                 EXPECT_TRUE(w->jeu().partieEnCours);
-                EXPECT_TRUE(w->PnlChoixJeu->isHidden());
+                EXPECT_TRUE(w->choixJeu().panneau()->isHidden());
             } },
         { "won",
             [this] {
@@ -192,7 +192,7 @@ TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
             },
             [this] { EXPECT_TRUE(w->jeu().PartieTerminee); } },
         { "options", [this] { clique(bouton(3)); }, [this] { EXPECT_TRUE(w->jeu().partieEnCours); } },
-        { "language", [this] { w->ouvrePanneau(w->PnlLanguage, &TfrmMain::AjusteChoixLangue); }, nullptr },
+        { "language", [this] { w->ouvrePanneau(w->choixLangue(), &TfrmMain::AjusteChoixLangue); }, nullptr },
         { "game choice", [this] { w->OuvreChoixJeu(); }, nullptr },
         { "about", [this] { w->ActionAPropos->trigger(); }, nullptr },
     };
@@ -213,7 +213,8 @@ TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
         EXPECT_TRUE(w->TimerClignote->isActive());
         touche(Qt::Key_Escape);
         EXPECT_FALSE(w->FenOuverte);
-        for (Panel *p : { w->PnlMessage, w->PnlOptionsJeu, w->PnlLanguage, w->PnlAProposDe, w->PnlChoixJeu })
+        for (Panel *p : { w->message().panneau(), w->optionsJeu().panneau(), w->choixLangue().panneau(),
+                 w->aPropos().panneau(), w->choixJeu().panneau() })
             EXPECT_TRUE(p->isHidden()) << p->name().toStdString();
         if (c.verifie)
             c.verifie();
@@ -242,9 +243,9 @@ TEST_F(KeyboardWindow, escapeReachesTheGameThroughTheFocusAfterAMenuClosedWithEs
     for (int fois = 0; fois < 2; ++fois) {
         SCOPED_TRACE(fois);
         clique(bouton(3));
-        ASSERT_FALSE(w->PnlOptionsJeu->isHidden());
+        ASSERT_FALSE(w->optionsJeu().panneau()->isHidden());
         parLeFocus(Qt::Key_Escape);
-        EXPECT_TRUE(w->PnlOptionsJeu->isHidden());
+        EXPECT_TRUE(w->optionsJeu().panneau()->isHidden());
         // The help, over the board, and back.
         parLeFocus(Qt::Key_F1);
         ASSERT_FALSE(w->MemoAide1->isHidden());
@@ -264,7 +265,7 @@ TEST_F(KeyboardWindow, everyGameStartsTheKeyboardCursorInTheFirstColumn)
     touche(Qt::Key_Return);
     tape({ 5, 5, 5 }); // the cursor on column 4
     clique(bouton(2)); // give up
-    clique(w->ImageBtnValider);
+    clique(w->message().boutonValider());
     ASSERT_FALSE(w->jeu().partieEnCours);
     env.random.values = kCode1234;
     touche(Qt::Key_Return);

@@ -35,8 +35,8 @@ protected:
         client(largeur, hauteur);
         w->AffichePage(3);
     }
-    void confirme() { clique(w->ImageBtnValider); }
-    void annule() { clique(w->ImageBtnAnnuler); }
+    void confirme() { clique(w->message().boutonValider()); }
+    void annule() { clique(w->message().boutonAnnuler()); }
     void tic(int secondes)
     {
         env.avance(secondes);
@@ -67,11 +67,11 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     EXPECT_TRUE(w->ImageCache->isHidden());
     EXPECT_TRUE(w->ImageCurseur->isHidden());
     EXPECT_FALSE(w->session().compteurActif());
-    EXPECT_EQ(w->Situation, TypeMessage::Gagne);
-    EXPECT_FALSE(w->PnlMessage->isHidden());
-    EXPECT_TRUE(w->ImageBtnAnnuler->isHidden());
-    EXPECT_EQ(w->LblTitreMessage->caption(), QStringLiteral("You won"));
-    EXPECT_EQ(w->MemoMessage->caption(), QStringLiteral("Solved in: 3 tries\nTime: 00:02:05"));
+    EXPECT_EQ(w->message().situation(), TypeMessage::Gagne);
+    EXPECT_FALSE(w->message().panneau()->isHidden());
+    EXPECT_TRUE(w->message().boutonAnnuler()->isHidden());
+    EXPECT_EQ(w->message().titre()->caption(), QStringLiteral("You won"));
+    EXPECT_EQ(w->message().texte()->caption(), QStringLiteral("Solved in: 3 tries\nTime: 00:02:05"));
     EXPECT_TRUE(w->FenOuverte);
     EXPECT_EQ(w->positionDefilement(), 0); // the revealed code is in view
     // The board record holds the rows with their key pegs, blacks first.
@@ -82,7 +82,7 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     EXPECT_EQ(w->jeu().partie[3][8], 11);
     EXPECT_EQ(piece(QStringLiteral("P3004"))->hint(), QStringLiteral("11"));
     confirme();
-    EXPECT_TRUE(w->PnlMessage->isHidden());
+    EXPECT_TRUE(w->message().panneau()->isHidden());
     EXPECT_FALSE(w->FenOuverte);
 }
 
@@ -106,13 +106,13 @@ TEST_F(SessionWindow, theLastRowDecidesBetweenLossAndWin)
         EXPECT_EQ(w->jeu().tour, 10);
         EXPECT_TRUE(w->jeu().PartieTerminee);
         EXPECT_FALSE(w->jeu().partieEnCours);
-        EXPECT_EQ(w->Situation, gagne ? TypeMessage::Gagne : TypeMessage::Perdu);
+        EXPECT_EQ(w->message().situation(), gagne ? TypeMessage::Gagne : TypeMessage::Perdu);
         EXPECT_EQ(
-            w->LblTitreMessage->caption(), gagne ? QStringLiteral("You won") : QStringLiteral("You lost"));
-        EXPECT_EQ(w->MemoMessage->caption(),
+            w->message().titre()->caption(), gagne ? QStringLiteral("You won") : QStringLiteral("You lost"));
+        EXPECT_EQ(w->message().texte()->caption(),
             gagne ? QStringLiteral("Solved in: 10 tries\nTime: 00:00:07") : QStringLiteral("Time: 00:00:07"));
         confirme(); // a lost game's message only closes
-        EXPECT_TRUE(w->PnlMessage->isHidden());
+        EXPECT_TRUE(w->message().panneau()->isHidden());
         EXPECT_TRUE(w->jeu().PartieTerminee);
         ferme();
     }
@@ -125,9 +125,9 @@ TEST_F(SessionWindow, givingUpAsksFirstAndCancelLetsTheGameGoOn)
     joue({ 1, 1, 2, 2 });
     valide();
     clique(bouton(2));
-    EXPECT_EQ(w->Situation, TypeMessage::Abandon);
-    EXPECT_FALSE(w->ImageBtnAnnuler->isHidden());
-    EXPECT_EQ(w->MemoMessage->caption(), QStringLiteral("You give up?"));
+    EXPECT_EQ(w->message().situation(), TypeMessage::Abandon);
+    EXPECT_FALSE(w->message().boutonAnnuler()->isHidden());
+    EXPECT_EQ(w->message().texte()->caption(), QStringLiteral("You give up?"));
     EXPECT_FALSE(w->PnlPlateau->isEnabled());
     annule();
     EXPECT_TRUE(w->jeu().partieEnCours);
@@ -156,21 +156,21 @@ TEST_F(SessionWindow, changingTheGameAsksBeforeTheChoicePanelOpens)
     ouvrePlateau();
     valide();
     clique(bouton(4));
-    EXPECT_TRUE(w->PnlChoixJeu->isHidden());
-    EXPECT_EQ(w->Situation, TypeMessage::ChangementJeu);
-    EXPECT_EQ(w->MemoMessage->caption(),
+    EXPECT_TRUE(w->choixJeu().panneau()->isHidden());
+    EXPECT_EQ(w->message().situation(), TypeMessage::ChangementJeu);
+    EXPECT_EQ(w->message().texte()->caption(),
         QStringLiteral("The current game will be lost.\nDo you want to change the game?"));
     confirme();
     EXPECT_FALSE(w->jeu().partieEnCours);
-    EXPECT_FALSE(w->PnlChoixJeu->isHidden());
+    EXPECT_FALSE(w->choixJeu().panneau()->isHidden());
     EXPECT_TRUE(w->FenOuverte);
     EXPECT_FALSE(w->PnlPlateau->isEnabled());
     // Without a game the panel opens at once.
-    clique(w->ImageBtnOK2);
-    EXPECT_TRUE(w->PnlChoixJeu->isHidden());
+    clique(w->choixJeu().boutonOK());
+    EXPECT_TRUE(w->choixJeu().panneau()->isHidden());
     clique(bouton(4));
-    EXPECT_FALSE(w->PnlChoixJeu->isHidden());
-    EXPECT_TRUE(w->PnlMessage->isHidden());
+    EXPECT_FALSE(w->choixJeu().panneau()->isHidden());
+    EXPECT_TRUE(w->message().panneau()->isHidden());
 }
 
 TEST_F(SessionWindow, keyPegsComeOneByOneWithTheirSoundAHundredMillisecondsApart)
@@ -226,18 +226,18 @@ TEST_F(SessionWindow, theMessagePanelTakesItsSizeFromTheWindow)
     ouvrePlateau(600, 800);
     valide();
     clique(bouton(2));
-    EXPECT_EQ(w->PnlMessage->geometry(), QRect(75, 288, 450, 225));
-    EXPECT_EQ(w->ImageBtnValider->geometry(), QRect(90, 128, 90, 90));
-    EXPECT_EQ(w->ImageBtnAnnuler->geometry(), QRect(270, 128, 90, 90));
-    EXPECT_EQ(w->LblTitreMessage->fontHeight(), 28);
-    EXPECT_EQ(w->LblTitreMessage->height(), 56);
+    EXPECT_EQ(w->message().panneau()->geometry(), QRect(75, 288, 450, 225));
+    EXPECT_EQ(w->message().boutonValider()->geometry(), QRect(90, 128, 90, 90));
+    EXPECT_EQ(w->message().boutonAnnuler()->geometry(), QRect(270, 128, 90, 90));
+    EXPECT_EQ(w->message().titre()->fontHeight(), 28);
+    EXPECT_EQ(w->message().titre()->height(), 56);
     annule();
     client(1000, 300);
     clique(bouton(4));
-    EXPECT_EQ(w->PnlMessage->size(), QSize(382, 225));
+    EXPECT_EQ(w->message().panneau()->size(), QSize(382, 225));
     // A resize lays the open message out again for its kind.
     client(600, 800);
-    EXPECT_EQ(w->PnlMessage->size(), QSize(450, 265));
+    EXPECT_EQ(w->message().panneau()->size(), QSize(450, 265));
 }
 
 TEST_F(SessionWindow, aGameClosedMidwayComesBackWithItsRowsCodeAndClock)
@@ -485,13 +485,13 @@ TEST_F(SessionWindow, aClickBesideAnOpenPanelMakesItBlinkWithTheErrorSound)
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(w->TimerClignote->isActive());
     EXPECT_EQ(env.sons_.noms(), QStringList({ "erreur" }));
-    EXPECT_EQ(w->BoutonCour, w->ImageBtnAnnuler);
-    EXPECT_EQ(w->TitreCour, w->LblTitreMessage);
+    EXPECT_EQ(w->BoutonCour, w->message().boutonAnnuler());
+    EXPECT_EQ(w->TitreCour, w->message().titre());
     for (int i = 0; i < 11; ++i)
         w->TimerClignoteTimer();
     EXPECT_FALSE(w->TimerClignote->isActive());
-    EXPECT_FALSE(w->ImageBtnAnnuler->isHidden());
-    EXPECT_FALSE(w->LblTitreMessage->isHidden());
+    EXPECT_FALSE(w->message().boutonAnnuler()->isHidden());
+    EXPECT_FALSE(w->message().titre()->isHidden());
     // The menus open with only the best scores and best games while a panel is open.
     w->MenuClick();
     EXPECT_FALSE(w->ActionAffichPlateauComplet->isVisible());

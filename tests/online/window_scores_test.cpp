@@ -60,8 +60,8 @@ protected:
         tic(125);
         joue({ 1, 2, 3, 4 });
         valide();
-        ASSERT_EQ(w->Situation, TypeMessage::Gagne);
-        clique(w->ImageBtnValider);
+        ASSERT_EQ(w->message().situation(), TypeMessage::Gagne);
+        clique(w->message().boutonValider());
     }
     // The dialog now open, once the queued openings have run.
     template<typename Dialogue> Dialogue *ouvert()
@@ -119,11 +119,11 @@ TEST_F(ScoresWindow, aGameWonBeforeTheClocksFirstTickSendsItsOwnTime)
     valide();
     joue({ 1, 2, 3, 4 });
     valide();
-    ASSERT_EQ(w->Situation, TypeMessage::Gagne);
+    ASSERT_EQ(w->message().situation(), TypeMessage::Gagne);
     EXPECT_EQ(w->PnlCompteur->caption(), u"00:02:05");
-    EXPECT_TRUE(w->MemoMessage->caption().contains(QStringLiteral("00:00:00")))
-        << w->MemoMessage->caption().toStdString();
-    clique(w->ImageBtnValider);
+    EXPECT_TRUE(w->message().texte()->caption().contains(QStringLiteral("00:00:00")))
+        << w->message().texte()->caption().toStdString();
+    clique(w->message().boutonValider());
     ASSERT_EQ(env.requetes.size(), 1u);
     EXPECT_EQ(valeur(env.requetes[0].adresse, "nbcoups"), u"1");
     EXPECT_EQ(valeur(env.requetes[0].adresse, "temps"), u"0");
@@ -276,7 +276,7 @@ TEST_F(ScoresWindow, aServerThatIsDownOrAnswersGarbageChangesNothing)
         else
             env.repond(QByteArray("\xff\xfe<html>\0tempsb\nest", 20));
         EXPECT_EQ(ouvert<TFormScore>(), nullptr);
-        EXPECT_TRUE(w->PnlMessage->isHidden());
+        EXPECT_TRUE(w->message().panneau()->isHidden());
         EXPECT_EQ(env.requetes.size(), 1u);
         EXPECT_FALSE(w->FenOuverte);
         ferme();
@@ -439,8 +439,8 @@ TEST_F(PartiesWindow, aReplayBesideAnOpenChoicePanelShowsOnIt)
     }
     // An option's hole (tag 1..4) or check mark (tag 11..14).
     const auto marque = [this](int tag) -> Control * {
-        for (Control *c : enfants(w->PnlOptionsJeu))
-            if (c->tag() == tag && c != w->ImageBtnOK3 && qobject_cast<ImageControl *>(c))
+        for (Control *c : enfants(w->optionsJeu().panneau()))
+            if (c->tag() == tag && c != w->optionsJeu().boutonOK() && qobject_cast<ImageControl *>(c))
                 return c;
         return nullptr;
     };
@@ -461,28 +461,28 @@ TEST_F(PartiesWindow, aReplayBesideAnOpenChoicePanelShowsOnIt)
 
     ouvrePlateau();
     w->OuvreChoixJeu();
-    ASSERT_FALSE(w->PnlChoixJeu->isHidden());
+    ASSERT_FALSE(w->choixJeu().panneau()->isHidden());
     rejoue(false);
     ASSERT_EQ(w->jeu().indexJeu, 6);
-    EXPECT_FALSE(w->PnlChoixJeu->isHidden());
+    EXPECT_FALSE(w->choixJeu().panneau()->isHidden());
     Control *trou6 = nullptr;
-    for (Control *c : enfants(w->PnlChoixJeu))
-        if (c->tag() == 6 && c != w->ImageBtnOK2 && qobject_cast<ImageControl *>(c))
+    for (Control *c : enfants(w->choixJeu().panneau()))
+        if (c->tag() == 6 && c != w->choixJeu().boutonOK() && qobject_cast<ImageControl *>(c))
             trou6 = c;
     ASSERT_NE(trou6, nullptr);
     EXPECT_EQ(w->ImageCocheChoixJeu->y(), trou6->y());
-    clique(w->ImageBtnOK2);
-    EXPECT_TRUE(w->PnlChoixJeu->isHidden());
+    clique(w->choixJeu().boutonOK());
+    EXPECT_TRUE(w->choixJeu().panneau()->isHidden());
     EXPECT_EQ(w->jeu().indexJeu, 6);
     EXPECT_EQ(w->jeu().partie, autre.partie) << "the OK button wiped the replayed board";
     EXPECT_EQ(piece(QStringLiteral("P16"))->hint(), u"6");
 
     // Both options on, the panel open, a replay with both off.
     ASSERT_TRUE(w->jeu().sansTrous && w->jeu().sansDoublons);
-    w->ouvrePanneau(w->PnlOptionsJeu, &TfrmMain::AjusteOptionsJeu);
+    w->ouvrePanneau(w->optionsJeu(), &TfrmMain::AjusteOptionsJeu);
     ASSERT_TRUE(marque(11) && !marque(11)->isHidden());
     rejoue(true);
-    EXPECT_FALSE(w->PnlOptionsJeu->isHidden());
+    EXPECT_FALSE(w->optionsJeu().panneau()->isHidden());
     EXPECT_FALSE(w->jeu().sansTrous);
     EXPECT_TRUE(marque(11)->isHidden());
     EXPECT_TRUE(marque(12)->isHidden());
@@ -500,8 +500,8 @@ TEST_F(PartiesWindow, itOpensOnTheCategoryTheOpenChoicePanelShows)
     ouvrePlateau();
     w->OuvreChoixJeu();
     Control *trou5 = nullptr;
-    for (Control *c : enfants(w->PnlChoixJeu))
-        if (c->tag() == 5 && c != w->ImageBtnOK2 && qobject_cast<ImageControl *>(c))
+    for (Control *c : enfants(w->choixJeu().panneau()))
+        if (c->tag() == 5 && c != w->choixJeu().boutonOK() && qobject_cast<ImageControl *>(c))
             trou5 = c;
     ASSERT_NE(trou5, nullptr);
     clique(trou5);
@@ -552,13 +552,13 @@ TEST_F(PartiesWindow, duringAGameItAsksFirstAndOpensOnTheGamesCategory)
     valide();
     ASSERT_TRUE(w->jeu().partieEnCours);
     w->ActionParties->trigger();
-    EXPECT_EQ(w->Situation, TypeMessage::MeilleuresParties);
+    EXPECT_EQ(w->message().situation(), TypeMessage::MeilleuresParties);
     EXPECT_EQ(ouvert<TFormParties>(), nullptr);
-    clique(w->ImageBtnAnnuler);
+    clique(w->message().boutonAnnuler());
     EXPECT_TRUE(w->jeu().partieEnCours);
     EXPECT_EQ(ouvert<TFormParties>(), nullptr);
     w->ActionParties->trigger();
-    clique(w->ImageBtnValider);
+    clique(w->message().boutonValider());
     EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_TRUE(w->ImageCache->isHidden());
     TFormParties *d = ouvert<TFormParties>();

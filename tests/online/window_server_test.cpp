@@ -106,8 +106,8 @@ protected:
         w->session().TimerCompteurTimer();
         joue({ 1, 2, 3, 4 });
         valide();
-        ASSERT_EQ(w->Situation, TypeMessage::Gagne);
-        clique(w->ImageBtnValider);
+        ASSERT_EQ(w->message().situation(), TypeMessage::Gagne);
+        clique(w->message().boutonValider());
     }
     // Answers every score dialog that opens with the nickname; their titles in order.
     QStringList deposeScores(const QString &pseudo, int nombre)

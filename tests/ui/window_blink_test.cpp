@@ -19,8 +19,9 @@ TEST_F(BlinkWindow, bothButtonsAndTheTitleShowAfterAnySequenceOfClicksBesideTheM
             clique(bouton(2));
         else
             w->MessageFinPartie(Suite::Gagne);
-        ASSERT_FALSE(w->PnlMessage->isHidden());
-        Control *clignote = kind == TypeMessage::Abandon ? w->ImageBtnAnnuler : w->ImageBtnValider;
+        ASSERT_FALSE(w->message().panneau()->isHidden());
+        Control *clignote
+            = kind == TypeMessage::Abandon ? w->message().boutonAnnuler() : w->message().boutonValider();
         for (int tic = 0; tic <= 12; ++tic) {
             SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", second click after tick " << tic);
             QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
@@ -31,12 +32,12 @@ TEST_F(BlinkWindow, bothButtonsAndTheTitleShowAfterAnySequenceOfClicksBesideTheM
             for (int i = 0; i < 11; ++i)
                 w->TimerClignoteTimer();
             EXPECT_FALSE(w->TimerClignote->isActive());
-            EXPECT_FALSE(w->ImageBtnValider->isHidden());
-            EXPECT_EQ(w->ImageBtnAnnuler->isHidden(), kind != TypeMessage::Abandon);
-            EXPECT_FALSE(w->LblTitreMessage->isHidden());
+            EXPECT_FALSE(w->message().boutonValider()->isHidden());
+            EXPECT_EQ(w->message().boutonAnnuler()->isHidden(), kind != TypeMessage::Abandon);
+            EXPECT_FALSE(w->message().titre()->isHidden());
         }
-        clique(w->ImageBtnValider);
-        ASSERT_TRUE(w->PnlMessage->isHidden());
+        clique(w->message().boutonValider());
+        ASSERT_TRUE(w->message().panneau()->isHidden());
     }
 }
 
@@ -48,13 +49,13 @@ TEST_F(BlinkWindow, aResizeDuringTheBlinkLaysTheMessageOutForItsKind)
     w->AffichePage(3);
     valide();
     clique(bouton(2));
-    const QRect valider = w->ImageBtnValider->geometry();
+    const QRect valider = w->message().boutonValider()->geometry();
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
     for (int i = 0; i < 11; ++i) {
         w->TimerClignoteTimer();
         client(601, 800);
         client(600, 800);
-        EXPECT_EQ(w->ImageBtnValider->geometry(), valider) << "tick " << i;
+        EXPECT_EQ(w->message().boutonValider()->geometry(), valider) << "tick " << i;
     }
 }
 
@@ -67,7 +68,7 @@ TEST_F(BlinkWindow, onlyTheLeftButtonBesideAnOpenPanelMakesItBlink)
     w->AffichePage(3);
     w->session().metOption(Option::SansSon, false);
     clique(bouton(3));
-    ASSERT_FALSE(w->PnlOptionsJeu->isHidden());
+    ASSERT_FALSE(w->optionsJeu().panneau()->isHidden());
     const auto erreurs = [this] { return env.sons_.noms().count(QStringLiteral("erreur")); };
     for (const auto b : { Qt::RightButton, Qt::MiddleButton }) {
         QTest::mouseClick(w->client, b, {}, QPoint(2, 2));

@@ -40,13 +40,13 @@ TEST_F(MenuWindow, theHelpMenuOpensAgainOnceThePanelBesideItIsClosed)
 {
     ouvre();
     clique(w->ImageAccueilOptions);
-    ASSERT_FALSE(w->PnlLanguage->isHidden());
+    ASSERT_FALSE(w->choixLangue().panneau()->isHidden());
     ouvreMenu(w->Aide1);
     EXPECT_EQ(actionsVisibles(w->Aide1), 0);
     EXPECT_TRUE(w->TimerClignote->isActive());
     fermeMenu(w->Aide1);
-    clique(w->ImageBtnOK4);
-    ASSERT_TRUE(w->PnlLanguage->isHidden());
+    clique(w->choixLangue().boutonOK());
+    ASSERT_TRUE(w->choixLangue().panneau()->isHidden());
 
     for (QMenu *menu : { w->Aide1, w->Affichage1, w->Aide1 }) {
         SCOPED_TRACE(menu->objectName().toStdString());

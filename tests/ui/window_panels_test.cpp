@@ -29,13 +29,13 @@ protected:
     void ouvreLangues()
     {
         clique(w->ImageAccueilOptions);
-        ASSERT_FALSE(w->PnlLanguage->isHidden());
+        ASSERT_FALSE(w->choixLangue().panneau()->isHidden());
     }
     void ouvreOptions()
     {
         w->AffichePage(3);
         clique(bouton(3));
-        ASSERT_FALSE(w->PnlOptionsJeu->isHidden());
+        ASSERT_FALSE(w->optionsJeu().panneau()->isHidden());
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(PanelsWindow, theFirstStartSpeaksTheSystemsLanguageAndAStoredOneWinsOverI
         EXPECT_EQ(w->indexLangue, c.langue);
         EXPECT_EQ(w->PnlEssai->caption(), QString::fromUtf8(c.essai));
         EXPECT_EQ(w->ImageAccueilOptions->pictureKey(), QString::fromLatin1(c.image));
-        EXPECT_EQ(w->ImageCocheLangage->y(), image(w->PnlLanguage, c.langue)->y());
+        EXPECT_EQ(w->ImageCocheLangage->y(), image(w->choixLangue().panneau(), c.langue)->y());
         w.reset();
     }
 }
@@ -74,19 +74,19 @@ TEST_F(PanelsWindow, clickingItalianoSwitchesEveryScreenAndTheMenuAtOnce)
 {
     ouvre();
     ouvreLangues();
-    appuie(texte(w->PnlLanguage, 5));
+    appuie(texte(w->choixLangue().panneau(), 5));
     EXPECT_EQ(w->indexLangue, 5);
-    EXPECT_EQ(w->ImageCocheLangage->y(), image(w->PnlLanguage, 5)->y());
-    EXPECT_EQ(w->LblTitreLangage->caption(), QStringLiteral("Lingua"));
+    EXPECT_EQ(w->ImageCocheLangage->y(), image(w->choixLangue().panneau(), 5)->y());
+    EXPECT_EQ(w->choixLangue().titre()->caption(), QStringLiteral("Lingua"));
     for (ImageControl *b :
         { w->ImageAccueilAide, w->ImageAccueilOptions, w->ImageAccueilJouer, w->ImageAccueilQuitter })
         EXPECT_TRUE(b->pictureKey().startsWith(QStringLiteral("it_btn_"))) << b->pictureKey().toStdString();
     const std::pair<QString, const char *> captions[] = {
-        { w->LblTitreChoixJeu->caption(), "Scelta di gioco" },
-        { w->LblTitreOptionsJeu->caption(), "Impostazioni di gioco" },
-        { w->LblTitreAProposDe->caption(), "Chi CQ Royale" },
-        { texte(w->PnlChoixJeu, 4)->caption(), "5 pioni - 10 colori" },
-        { texte(w->PnlOptionsJeu, 4)->caption(), "Pedine di lusso" },
+        { w->choixJeu().titre()->caption(), "Scelta di gioco" },
+        { w->optionsJeu().titre()->caption(), "Impostazioni di gioco" },
+        { w->aPropos().titre()->caption(), "Chi CQ Royale" },
+        { texte(w->choixJeu().panneau(), 4)->caption(), "5 pioni - 10 colori" },
+        { texte(w->optionsJeu().panneau(), 4)->caption(), "Pedine di lusso" },
         { w->LblAproposContact->caption(), "Contatta l'autore" },
         { w->LblAproposTelecharger->caption(), "Scarica CQ Royale" },
         { w->PnlEssai->caption(), "Tentativo" },
@@ -99,7 +99,7 @@ TEST_F(PanelsWindow, clickingItalianoSwitchesEveryScreenAndTheMenuAtOnce)
     for (const auto &[vu, attendu] : captions)
         EXPECT_EQ(vu, QString::fromUtf8(attendu));
     // The language names are never translated.
-    EXPECT_EQ(texte(w->PnlLanguage, 3)->caption(), QStringLiteral("Español"));
+    EXPECT_EQ(texte(w->choixLangue().panneau(), 3)->caption(), QStringLiteral("Español"));
 }
 
 TEST_F(PanelsWindow, aLanguagesHoleFlagAndLabelEachChooseIt)
@@ -113,12 +113,13 @@ TEST_F(PanelsWindow, aLanguagesHoleFlagAndLabelEachChooseIt)
     } cas[] = { { "hole", 1, false }, { "flag", 11, false }, { "label", 1, true } };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.piece);
-        appuie(texte(w->PnlLanguage, 4)); // from French each time
+        appuie(texte(w->choixLangue().panneau(), 4)); // from French each time
         ASSERT_EQ(w->indexLangue, 4);
-        appuie(c.label ? static_cast<Control *>(texte(w->PnlLanguage, c.tag)) : image(w->PnlLanguage, c.tag));
+        appuie(c.label ? static_cast<Control *>(texte(w->choixLangue().panneau(), c.tag))
+                       : image(w->choixLangue().panneau(), c.tag));
         EXPECT_EQ(w->indexLangue, 1);
-        EXPECT_EQ(w->ImageCocheLangage->y(), image(w->PnlLanguage, 1)->y());
-        EXPECT_EQ(w->LblTitreLangage->caption(), QStringLiteral("Sprache"));
+        EXPECT_EQ(w->ImageCocheLangage->y(), image(w->choixLangue().panneau(), 1)->y());
+        EXPECT_EQ(w->choixLangue().titre()->caption(), QStringLiteral("Sprache"));
         EXPECT_EQ(w->PnlTemps->caption(), QStringLiteral("Zeit"));
     }
 }
@@ -133,8 +134,8 @@ TEST_F(PanelsWindow, aPressOnASingleCheckMarkOnlySounds)
         Control *ouvre;
         Control *ok;
         bool plateau;
-    } cas[] = { { w->ImageCocheLangage, w->ImageAccueilOptions, w->ImageBtnOK4, false },
-        { w->ImageCocheChoixJeu, bouton(4), w->ImageBtnOK2, true } };
+    } cas[] = { { w->ImageCocheLangage, w->ImageAccueilOptions, w->choixLangue().boutonOK(), false },
+        { w->ImageCocheChoixJeu, bouton(4), w->choixJeu().boutonOK(), true } };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.coche->name().toStdString());
         w->AffichePage(c.plateau ? 3 : 1);
@@ -160,17 +161,17 @@ TEST_F(PanelsWindow, eachOptionSwitchesFromItsHoleItsMarkAndItsLabel)
         SCOPED_TRACE(r);
         const bool *option[] = { nullptr, &w->jeu().sansTrous, &w->jeu().sansDoublons, &w->jeu().sansSon,
             &w->jeu().PionsLuxe };
-        ImageControl *marque = image(w->PnlOptionsJeu, r + 10);
+        ImageControl *marque = image(w->optionsJeu().panneau(), r + 10);
         ASSERT_FALSE(*option[r]);
         ASSERT_TRUE(marque->isHidden());
-        Control *ordre[]
-            = { image(w->PnlOptionsJeu, r), marque, texte(w->PnlOptionsJeu, r), texte(w->PnlOptionsJeu, r) };
+        Control *ordre[] = { image(w->optionsJeu().panneau(), r), marque, texte(w->optionsJeu().panneau(), r),
+            texte(w->optionsJeu().panneau(), r) };
         for (int i = 0; i < 4; ++i) {
             appuie(ordre[i]);
             const bool allume = i % 2 == 0;
             EXPECT_EQ(*option[r], allume) << "click " << i;
             EXPECT_EQ(marque->isHidden(), !allume) << "click " << i;
-            EXPECT_FALSE(image(w->PnlOptionsJeu, r)->isHidden());
+            EXPECT_FALSE(image(w->optionsJeu().panneau(), r)->isHidden());
         }
     }
 }
@@ -181,10 +182,10 @@ TEST_F(PanelsWindow, switchingTheSoundOffIsSilentAndSwitchingItOnIsHeard)
     ouvre();
     ouvreOptions();
     const int avant = nbSons("pion_pose");
-    appuie(image(w->PnlOptionsJeu, 3));
+    appuie(image(w->optionsJeu().panneau(), 3));
     EXPECT_TRUE(w->jeu().sansSon);
     EXPECT_EQ(nbSons("pion_pose"), avant);
-    appuie(texte(w->PnlOptionsJeu, 3));
+    appuie(texte(w->optionsJeu().panneau(), 3));
     EXPECT_FALSE(w->jeu().sansSon);
     EXPECT_EQ(nbSons("pion_pose"), avant + 1);
 }
@@ -200,7 +201,8 @@ TEST_F(PanelsWindow, theSecondPegSetRedrawsEveryPegOfARunningGame)
     joue({ 5, 6 });
     ASSERT_TRUE(w->jeu().partieEnCours);
     const auto pegs = [this] {
-        QList<Control *> l = enfants(w->PnlPlateau) + enfants(w->PnlPionsJoueur) + enfants(w->PnlOptionsJeu);
+        QList<Control *> l
+            = enfants(w->PnlPlateau) + enfants(w->PnlPionsJoueur) + enfants(w->optionsJeu().panneau());
         l << w->ImageCocheChoixJeu << w->ImageCocheLangage << w->ImagePionSelection << w->ImagePionSelection2;
         QList<Control *> pions;
         for (Control *c : l)
@@ -214,7 +216,7 @@ TEST_F(PanelsWindow, theSecondPegSetRedrawsEveryPegOfARunningGame)
     ASSERT_GT(codes.size(), 20);
     ouvreOptions();
     for (const bool luxe : { true, false }) {
-        appuie(texte(w->PnlOptionsJeu, 4));
+        appuie(texte(w->optionsJeu().panneau(), 4));
         ASSERT_EQ(w->jeu().PionsLuxe, luxe);
         QStringList apres;
         for (Control *c : pegs()) {
@@ -236,21 +238,21 @@ TEST_F(PanelsWindow, theGameChoiceOkBuildsANewCategoryAndKeepsTheCurrentOne)
     valide();
     // No game runs after a give up: the panel opens at once.
     clique(bouton(2));
-    clique(w->ImageBtnValider);
+    clique(w->message().boutonValider());
     ASSERT_FALSE(w->jeu().partieEnCours);
     clique(bouton(4));
-    ASSERT_FALSE(w->PnlChoixJeu->isHidden());
-    EXPECT_EQ(w->ImageCocheChoixJeu->y(), image(w->PnlChoixJeu, 1)->y());
-    appuie(texte(w->PnlChoixJeu, 1));
-    clique(w->ImageBtnOK2);
+    ASSERT_FALSE(w->choixJeu().panneau()->isHidden());
+    EXPECT_EQ(w->ImageCocheChoixJeu->y(), image(w->choixJeu().panneau(), 1)->y());
+    appuie(texte(w->choixJeu().panneau(), 1));
+    clique(w->choixJeu().boutonOK());
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("5")) << "the last game's pegs stay";
 
     clique(bouton(4));
-    appuie(texte(w->PnlChoixJeu, 4));
-    EXPECT_EQ(w->ImageCocheChoixJeu->y(), image(w->PnlChoixJeu, 4)->y());
-    EXPECT_FALSE(w->PnlChoixJeu->isHidden()) << "the board waits for OK";
-    clique(w->ImageBtnOK2);
-    EXPECT_TRUE(w->PnlChoixJeu->isHidden());
+    appuie(texte(w->choixJeu().panneau(), 4));
+    EXPECT_EQ(w->ImageCocheChoixJeu->y(), image(w->choixJeu().panneau(), 4)->y());
+    EXPECT_FALSE(w->choixJeu().panneau()->isHidden()) << "the board waits for OK";
+    clique(w->choixJeu().boutonOK());
+    EXPECT_TRUE(w->choixJeu().panneau()->isHidden());
     EXPECT_EQ(w->jeu().indexJeu, 4);
     EXPECT_EQ(w->jeu().nbPions, 5);
     EXPECT_EQ(w->jeu().nbCouleurs, 10);
@@ -264,23 +266,23 @@ TEST_F(PanelsWindow, aChangeOfLanguageKeepsTheSwitchedOnOptionsAndTheChosenCateg
     sonActif();
     ouvre();
     ouvreOptions();
-    appuie(image(w->PnlOptionsJeu, 2));
-    appuie(image(w->PnlOptionsJeu, 4));
-    clique(w->ImageBtnOK3);
+    appuie(image(w->optionsJeu().panneau(), 2));
+    appuie(image(w->optionsJeu().panneau(), 4));
+    clique(w->optionsJeu().boutonOK());
     w->AffichePage(1);
     ouvreLangues();
-    appuie(image(w->PnlLanguage, 13));
-    clique(w->ImageBtnOK4);
+    appuie(image(w->choixLangue().panneau(), 13));
+    clique(w->choixLangue().boutonOK());
     ouvreOptions();
     for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(image(w->PnlOptionsJeu, r + 10)->isHidden(), r % 2 == 1) << r;
-    EXPECT_EQ(texte(w->PnlOptionsJeu, 1)->caption(), QStringLiteral("Sin agujeros"));
-    clique(w->ImageBtnOK3);
+        EXPECT_EQ(image(w->optionsJeu().panneau(), r + 10)->isHidden(), r % 2 == 1) << r;
+    EXPECT_EQ(texte(w->optionsJeu().panneau(), 1)->caption(), QStringLiteral("Sin agujeros"));
+    clique(w->optionsJeu().boutonOK());
 
     // What the player chose reaches the settings file at close.
     clique(bouton(4));
-    appuie(image(w->PnlChoixJeu, 6));
-    clique(w->ImageBtnOK2);
+    appuie(image(w->choixJeu().panneau(), 6));
+    clique(w->choixJeu().boutonOK());
     ferme();
     const QString ini = QString::fromLatin1(litIni());
     for (const char *ligne :
@@ -294,12 +296,12 @@ TEST_F(PanelsWindow, theAboutPanelFollowsTheWindowsSize)
     client(454, 762);
     ASSERT_EQ(w->client->size(), QSize(454, 762));
     w->ActionAPropos->trigger();
-    ASSERT_FALSE(w->PnlAProposDe->isHidden());
+    ASSERT_FALSE(w->aPropos().panneau()->isHidden());
     EXPECT_TRUE(w->FenOuverte);
-    EXPECT_EQ(w->PnlAProposDe->geometry(), QRect(57, 194, 340, 374));
-    EXPECT_EQ(w->LblTitreAProposDe->geometry(), QRect(6, 6, 326, 42));
-    EXPECT_EQ(w->LblTitreAProposDe->fontHeight(), 23);
-    EXPECT_EQ(w->ImageBtnOK5->geometry(), QRect(128, 293, 85, 66));
+    EXPECT_EQ(w->aPropos().panneau()->geometry(), QRect(57, 194, 340, 374));
+    EXPECT_EQ(w->aPropos().titre()->geometry(), QRect(6, 6, 326, 42));
+    EXPECT_EQ(w->aPropos().titre()->fontHeight(), 23);
+    EXPECT_EQ(w->aPropos().boutonOK()->geometry(), QRect(128, 293, 85, 66));
     for (Label *l :
         { w->LblAproposVersion, w->LblAproposContact, w->LblAproposSiteWeb, w->LblAproposTelecharger }) {
         SCOPED_TRACE(l->name().toStdString());
@@ -310,9 +312,9 @@ TEST_F(PanelsWindow, theAboutPanelFollowsTheWindowsSize)
     }
     EXPECT_EQ(w->LblAproposVersion->caption(), QStringLiteral("Colorquest Royale 1.1\n29/09/2013"));
     client(1200, 600);
-    EXPECT_EQ(w->PnlAProposDe->size(), QSize(409, 450));
-    clique(w->ImageBtnOK5);
-    EXPECT_TRUE(w->PnlAProposDe->isHidden());
+    EXPECT_EQ(w->aPropos().panneau()->size(), QSize(409, 450));
+    clique(w->aPropos().boutonOK());
+    EXPECT_TRUE(w->aPropos().panneau()->isHidden());
     EXPECT_FALSE(w->FenOuverte);
 }
 
@@ -344,22 +346,22 @@ TEST_F(PanelsWindow, theChoiceLabelsTakeTheirPanelsColourUnderThePointer)
 {
     ouvre();
     const struct {
-        Panel *panel;
+        PanneauFenetre &panneau;
         void (TfrmMain::*ajuste)();
         QColor couleur;
-    } cas[] = { { w->PnlChoixJeu, &TfrmMain::AjusteChoixJeu, QColor(255, 255, 0) },
-        { w->PnlOptionsJeu, &TfrmMain::AjusteOptionsJeu, QColor(36, 242, 33) },
-        { w->PnlLanguage, &TfrmMain::AjusteChoixLangue, QColor(0, 128, 255) } };
+    } cas[] = { { w->choixJeu(), &TfrmMain::AjusteChoixJeu, QColor(255, 255, 0) },
+        { w->optionsJeu(), &TfrmMain::AjusteOptionsJeu, QColor(36, 242, 33) },
+        { w->choixLangue(), &TfrmMain::AjusteChoixLangue, QColor(0, 128, 255) } };
     for (const auto &c : cas) {
-        SCOPED_TRACE(c.panel->name().toStdString());
-        w->ouvrePanneau(c.panel, c.ajuste);
-        Label *l = texte(c.panel, 2);
+        SCOPED_TRACE(c.panneau.panneau()->name().toStdString());
+        w->ouvrePanneau(c.panneau, c.ajuste);
+        Label *l = texte(c.panneau.panneau(), 2);
         QTest::mouseMove(l, QPoint(3, 3));
         EXPECT_EQ(l->textColor(), c.couleur);
         QEvent sortie(QEvent::Leave);
         QCoreApplication::sendEvent(l, &sortie);
         EXPECT_EQ(l->textColor(), QColor(Qt::white));
-        w->fermePanneau(c.panel);
+        w->fermePanneau(c.panneau);
     }
 }
 
@@ -413,22 +415,22 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
         Control *ok;
         Control *titre;
     } cas[] = {
-        { "language", [this] { clique(w->ImageAccueilOptions); }, w->PnlLanguage, w->ImageBtnOK4,
-            w->LblTitreLangage },
+        { "language", [this] { clique(w->ImageAccueilOptions); }, w->choixLangue().panneau(),
+            w->choixLangue().boutonOK(), w->choixLangue().titre() },
         { "options",
             [this] {
                 w->AffichePage(3);
                 clique(bouton(3));
             },
-            w->PnlOptionsJeu, w->ImageBtnOK3, w->LblTitreOptionsJeu },
+            w->optionsJeu().panneau(), w->optionsJeu().boutonOK(), w->optionsJeu().titre() },
         { "game choice",
             [this] {
                 w->AffichePage(3);
                 clique(bouton(4));
             },
-            w->PnlChoixJeu, w->ImageBtnOK2, w->LblTitreChoixJeu },
-        { "about", [this] { w->ActionAPropos->trigger(); }, w->PnlAProposDe, w->ImageBtnOK5,
-            w->LblTitreAProposDe },
+            w->choixJeu().panneau(), w->choixJeu().boutonOK(), w->choixJeu().titre() },
+        { "about", [this] { w->ActionAPropos->trigger(); }, w->aPropos().panneau(), w->aPropos().boutonOK(),
+            w->aPropos().titre() },
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
