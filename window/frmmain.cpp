@@ -207,14 +207,9 @@ void TfrmMain::branchePanneau(PanneauFenetre *panneau)
 
 void TfrmMain::creePanneaux()
 {
-    m_choixJeu = creePanneauFenetre({ "PnlChoixJeu", "Image1", 100, "LblTitreChoixJeu" });
-    m_choixJeu->ajouteBouton(QStringLiteral("ImageBtnOK2"), BoutonImage::OkChoixJeu, PrefixeLangue);
-    ImageCocheChoixJeu = m_choixJeu->ajouteCoche(QStringLiteral("ImageCocheChoixJeu"), 100);
-    m_optionsJeu = creePanneauFenetre({ "PnlOptionsJeu", "ImageFond2", -1, "LblTitreOptionsJeu" });
-    m_optionsJeu->ajouteBouton(QStringLiteral("ImageBtnOK3"), BoutonImage::OkOptions, PrefixeLangue);
-    m_choixLangue = creePanneauFenetre({ "PnlLanguage", "Image2", -1, "LblTitreLangage" });
-    m_choixLangue->ajouteBouton(QStringLiteral("ImageBtnOK4"), BoutonImage::OkLangue, PrefixeLangue);
-    ImageCocheLangage = m_choixLangue->ajouteCoche(QStringLiteral("ImageCocheLangage"), -1);
+    m_choixJeu = creePanneauChoix(Panneau::ChoixJeu, &TfrmMain::CocheTrouChoixJeu);
+    m_optionsJeu = creePanneauChoix(Panneau::OptionsJeu, &TfrmMain::CocheTrouOptionsJeu);
+    m_choixLangue = creePanneauChoix(Panneau::Langue, &TfrmMain::CocheTrouLangage);
     m_aPropos = creePanneauFenetre({ "PnlAProposDe", "ImageFond3", -1, "LblTitreAProposDe" });
     creeAPropos();
     m_aPropos->ajouteBouton(QStringLiteral("ImageBtnOK5"), BoutonImage::OkAPropos, PrefixeLangue);
@@ -270,8 +265,9 @@ void TfrmMain::brancheBoutonImage(ImageControl *image)
 PanneauFenetre *TfrmMain::panneauOuvert() const
 {
     // The message may open over the game choice: it is the one on top.
-    for (PanneauFenetre *p :
-        { static_cast<PanneauFenetre *>(m_message), m_choixLangue, m_choixJeu, m_optionsJeu, m_aPropos })
+    const std::initializer_list<PanneauFenetre *> panneaux
+        = { m_message, m_choixLangue, m_choixJeu, m_optionsJeu, m_aPropos };
+    for (PanneauFenetre *p : panneaux)
         if (p->ouvert())
             return p;
     return nullptr;

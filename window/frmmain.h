@@ -11,6 +11,7 @@
 #include "ui/boutons.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
+#include "window/panneauchoix.h"
 #include "window/panneaufenetre.h"
 #include "window/piecesplateau.h"
 
@@ -63,9 +64,9 @@ public:
 
     // The panel windows over the page.
     EcranMessage &message() const { return *m_message; }
-    PanneauFenetre &choixJeu() const { return *m_choixJeu; }
-    PanneauFenetre &optionsJeu() const { return *m_optionsJeu; }
-    PanneauFenetre &choixLangue() const { return *m_choixLangue; }
+    PanneauChoix &choixJeu() const { return *m_choixJeu; }
+    PanneauChoix &optionsJeu() const { return *m_optionsJeu; }
+    PanneauChoix &choixLangue() const { return *m_choixLangue; }
     PanneauFenetre &aPropos() const { return *m_aPropos; }
     // The open panel window on top, if any.
     PanneauFenetre *panneauOuvert() const;
@@ -200,10 +201,12 @@ public:
     void AjusteChoixLangue();
     void AjusteChoixJeu();
     void AjusteOptionsJeu();
-    void CocheTrouChoixJeu(Control *sender);
-    void CocheTrouLangage(Control *sender);
-    void CocheTrouOptionsJeu(Control *sender);
+    // A press on a row of the panel.
+    void CocheTrouChoixJeu(int rangee);
+    void CocheTrouLangage(int choix);
+    void CocheTrouOptionsJeu(int rangee);
     void RafraichitPions();
+    // The about panel's links under the pointer.
     void TexteMouseMove(Label *sender);
     void TexteMouseLeave(Label *sender);
     // The switch of options row 1..4; nothing for any other row.
@@ -369,7 +372,6 @@ public:
     Control *ShapeScrollBar = nullptr;
     Panel *PnlControles = nullptr, *PnlEssai = nullptr, *PnlTour = nullptr, *PnlTemps = nullptr,
           *PnlCompteur = nullptr, *PnlAide = nullptr;
-    ImageControl *ImageCocheChoixJeu = nullptr, *ImageCocheLangage = nullptr;
     Label *LblAproposVersion = nullptr, *LblAproposContact = nullptr, *LblAproposSiteWeb = nullptr,
           *LblAproposTelecharger = nullptr;
     QTimer *TimerClignote = nullptr;
@@ -433,14 +435,8 @@ private:
     void branchePanneau(PanneauFenetre *panneau);
     void creeAide();
     void creeAPropos();
-    // The pieces of a choice panel's row, with the handler of their press.
-    ImageControl *creeImageRangee(
-        Panel *panel, int tag, const QString &hint, const QString &image, void (TfrmMain::*clic)(Control *));
-    Label *creeTexteRangee(
-        Panel *panel, int tag, const QString &hint, const QString &texte, void (TfrmMain::*clic)(Control *));
+    PanneauChoix *creePanneauChoix(Panneau sorte, void (TfrmMain::*choix)(int));
     void brancheSurvol(Label *texte);
-    // Frees the rows of the previous build: every child with a hint, but the one kept.
-    void libereRangees(Panel *panel, const Control *garde = nullptr);
     void brancheBoutonImage(ImageControl *image);
     ImageControl *creePiece(QWidget *parent, const Piece &piece, const QRect &bounds);
     // The frame around the window, and the same with the menu bar counted in
@@ -458,8 +454,8 @@ private:
     std::optional<Suite> m_finParLesRangees;
     std::unique_ptr<ImageCollection> m_images;
     EcranMessage *m_message = nullptr;
-    PanneauFenetre *m_choixJeu = nullptr, *m_optionsJeu = nullptr, *m_choixLangue = nullptr,
-                   *m_aPropos = nullptr;
+    PanneauChoix *m_choixJeu = nullptr, *m_optionsJeu = nullptr, *m_choixLangue = nullptr;
+    PanneauFenetre *m_aPropos = nullptr;
     PiecesPlateau m_pieces;
     int m_occupe = 0;
     bool m_fermetureDemandee = false;

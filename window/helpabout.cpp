@@ -56,6 +56,25 @@ void TfrmMain::creeAPropos()
     }
 }
 
+void TfrmMain::brancheSurvol(Label *texte)
+{
+    connect(texte, &Control::mouseMoved, this, [this, texte] { TexteMouseMove(texte); });
+    connect(texte, &Control::left, this, [this, texte] { TexteMouseLeave(texte); });
+}
+
+void TfrmMain::TexteMouseMove(Label *sender)
+{
+    sender->setTextColor(QColor(255, 255, 0));
+    sender->setUnderline(true);
+}
+
+void TfrmMain::TexteMouseLeave(Label *sender)
+{
+    // No style either: a link loses its underline once passed over.
+    sender->setTextColor(Qt::white);
+    sender->setUnderline(false);
+}
+
 void TfrmMain::AfficheAide()
 {
     for (ImageControl *b : { ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter })

@@ -33,8 +33,9 @@ void TfrmMain::AjustePlateau()
     placeMarquesCacheCurseur(l);
     placePieces(l, d.hauteurBande);
     DimensionneColonne();
-    for (const PanneauFenetre *p :
-        { m_choixJeu, m_optionsJeu, static_cast<PanneauFenetre *>(m_message), m_aPropos })
+    const std::initializer_list<const PanneauFenetre *> dessus
+        = { m_choixJeu, m_optionsJeu, m_message, m_aPropos };
+    for (const PanneauFenetre *p : dessus)
         p->panneau()->raise();
     // The viewport shows again, unless the board page is not the one shown.
     ScrollBoxPlateau->setVisible(!PnlPlateau->isHidden());

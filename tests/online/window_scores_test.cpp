@@ -470,7 +470,7 @@ TEST_F(PartiesWindow, aReplayBesideAnOpenChoicePanelShowsOnIt)
         if (c->tag() == 6 && c != w->choixJeu().boutonOK() && qobject_cast<ImageControl *>(c))
             trou6 = c;
     ASSERT_NE(trou6, nullptr);
-    EXPECT_EQ(w->ImageCocheChoixJeu->y(), trou6->y());
+    EXPECT_EQ(w->choixJeu().coche()->y(), trou6->y());
     clique(w->choixJeu().boutonOK());
     EXPECT_TRUE(w->choixJeu().panneau()->isHidden());
     EXPECT_EQ(w->jeu().indexJeu, 6);

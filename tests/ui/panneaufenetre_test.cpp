@@ -1,12 +1,15 @@
-// The message panel on its own, with no window around it: what it shows for
-// each kind of message, the button that blinks, and the presses it reports.
+// The panel windows on their own, with no window around them: what the
+// message shows for each kind, the button that blinks, the choice panels'
+// rows and check marks, and the presses they report.
 #include "assets/imagecollection.h"
 #include "ui/controls/control.h"
+#include "window/panneauchoix.h"
 #include "window/panneaufenetre.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace cq
 {
@@ -85,6 +88,93 @@ namespace
         presses.clear();
         QTest::mouseClick(message.texte(), Qt::LeftButton, {}, QPoint(3, 3));
         EXPECT_EQ(presses.size(), 0);
+    }
+
+    struct CasChoix {
+        Panneau sorte;
+        int rangees;
+        bool flags; // a flag on each row, pressed like the row
+        bool cocheUnique; // one check mark on the choice, or one per switch
+        int pion; // the peg the check marks show
+        QColor survol;
+    };
+    const CasChoix kCasChoix[] = {
+        { Panneau::Langue, 5, true, true, 5, QColor(0, 128, 255) },
+        { Panneau::ChoixJeu, 6, false, true, 3, QColor(255, 255, 0) },
+        { Panneau::OptionsJeu, 4, false, false, 4, QColor(36, 242, 33) },
+    };
+
+    QStringList textes(int n)
+    {
+        QStringList l;
+        for (int r = 1; r <= n; ++r)
+            l << QStringLiteral("row %1").arg(r);
+        return l;
+    }
+
+    TEST(ChoicePanel, reportsTheRowOfEveryPressOnItAndRebuildsItsRowsWithoutLeavingAny)
+    {
+        ImageCollection images;
+        for (const CasChoix &c : kCasChoix) {
+            SCOPED_TRACE(int(c.sorte));
+            QWidget page;
+            page.resize(800, 600);
+            std::map<Control *, int> peints;
+            PanneauChoix panneau(&page, images, c.sorte, QStringLiteral("en"),
+                [&peints](ImageControl *coche, int code) { peints[coche] = code; });
+            panneau.construitRangees(textes(c.rangees));
+            const int enfants = int(panneau.panneau()->children().size());
+            panneau.construitRangees(textes(c.rangees));
+            EXPECT_EQ(int(panneau.panneau()->children().size()), enfants);
+            ASSERT_EQ(panneau.nbRangees(), c.rangees);
+            panneau.ajuste(page.size(), 2, [](int r) { return r % 2 == 1; });
+            panneau.montre();
+            page.show();
+            QSignalSpy rangees(&panneau, &PanneauChoix::rangeePressee);
+            for (int r = 1; r <= c.rangees; ++r) {
+                QList<Control *> pieces { panneau.trou(r), panneau.texte(r) };
+                if (c.flags)
+                    pieces << TrouveParTag(panneau.panneau(), r + 10);
+                for (Control *piece : pieces) {
+                    ASSERT_NE(piece, nullptr);
+                    rangees.clear();
+                    QTest::mousePress(piece, Qt::LeftButton, {}, QPoint(2, 2));
+                    ASSERT_EQ(rangees.size(), 1);
+                    EXPECT_EQ(rangees.at(0).at(0).toInt(), r);
+                }
+                EXPECT_EQ(panneau.texte(r)->caption(), QStringLiteral("row %1").arg(r));
+                // The options' marks: on for the switches that are on, and painted.
+                if (!c.cocheUnique) {
+                    EXPECT_EQ(panneau.cocheOption(r)->isHidden(), r % 2 == 0);
+                    EXPECT_EQ(peints[panneau.cocheOption(r)], c.pion);
+                }
+            }
+            EXPECT_EQ(panneau.trou(0), nullptr);
+            EXPECT_EQ(panneau.trou(c.rangees + 1), nullptr);
+            if (c.cocheUnique) {
+                // The single mark on the chosen row's hole, then on the one pressed.
+                EXPECT_EQ(panneau.coche()->y(), panneau.trou(2)->y());
+                panneau.cocheRangee(c.rangees);
+                EXPECT_EQ(panneau.coche()->y(), panneau.trou(c.rangees)->y());
+                EXPECT_EQ(peints[panneau.coche()], c.pion);
+                panneau.ajuste(page.size(), 0);
+                EXPECT_EQ(panneau.coche()->y(), 0) << "no row chosen";
+            } else {
+                EXPECT_EQ(panneau.coche(), nullptr);
+                panneau.montreOption(2, true);
+                EXPECT_FALSE(panneau.cocheOption(2)->isHidden());
+            }
+            peints.clear();
+            panneau.repeintCoches();
+            EXPECT_EQ(int(peints.size()), c.cocheUnique ? 1 : c.rangees);
+            // A label under the pointer takes the panel's colour, and loses it away.
+            Label *l = panneau.texte(1);
+            QTest::mouseMove(l, QPoint(3, 3));
+            EXPECT_EQ(l->textColor(), c.survol);
+            QEvent sortie(QEvent::Leave);
+            QCoreApplication::sendEvent(l, &sortie);
+            EXPECT_EQ(l->textColor(), QColor(Qt::white));
+        }
     }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(PanelsWindow, theFirstStartSpeaksTheSystemsLanguageAndAStoredOneWinsOverI
         EXPECT_EQ(w->indexLangue, c.langue);
         EXPECT_EQ(w->PnlEssai->caption(), QString::fromUtf8(c.essai));
         EXPECT_EQ(w->ImageAccueilOptions->pictureKey(), QString::fromLatin1(c.image));
-        EXPECT_EQ(w->ImageCocheLangage->y(), image(w->choixLangue().panneau(), c.langue)->y());
+        EXPECT_EQ(w->choixLangue().coche()->y(), image(w->choixLangue().panneau(), c.langue)->y());
         w.reset();
     }
 }
@@ -76,7 +76,7 @@ TEST_F(PanelsWindow, clickingItalianoSwitchesEveryScreenAndTheMenuAtOnce)
     ouvreLangues();
     appuie(texte(w->choixLangue().panneau(), 5));
     EXPECT_EQ(w->indexLangue, 5);
-    EXPECT_EQ(w->ImageCocheLangage->y(), image(w->choixLangue().panneau(), 5)->y());
+    EXPECT_EQ(w->choixLangue().coche()->y(), image(w->choixLangue().panneau(), 5)->y());
     EXPECT_EQ(w->choixLangue().titre()->caption(), QStringLiteral("Lingua"));
     for (ImageControl *b :
         { w->ImageAccueilAide, w->ImageAccueilOptions, w->ImageAccueilJouer, w->ImageAccueilQuitter })
@@ -118,7 +118,7 @@ TEST_F(PanelsWindow, aLanguagesHoleFlagAndLabelEachChooseIt)
         appuie(c.label ? static_cast<Control *>(texte(w->choixLangue().panneau(), c.tag))
                        : image(w->choixLangue().panneau(), c.tag));
         EXPECT_EQ(w->indexLangue, 1);
-        EXPECT_EQ(w->ImageCocheLangage->y(), image(w->choixLangue().panneau(), 1)->y());
+        EXPECT_EQ(w->choixLangue().coche()->y(), image(w->choixLangue().panneau(), 1)->y());
         EXPECT_EQ(w->choixLangue().titre()->caption(), QStringLiteral("Sprache"));
         EXPECT_EQ(w->PnlTemps->caption(), QStringLiteral("Zeit"));
     }
@@ -134,8 +134,8 @@ TEST_F(PanelsWindow, aPressOnASingleCheckMarkOnlySounds)
         Control *ouvre;
         Control *ok;
         bool plateau;
-    } cas[] = { { w->ImageCocheLangage, w->ImageAccueilOptions, w->choixLangue().boutonOK(), false },
-        { w->ImageCocheChoixJeu, bouton(4), w->choixJeu().boutonOK(), true } };
+    } cas[] = { { w->choixLangue().coche(), w->ImageAccueilOptions, w->choixLangue().boutonOK(), false },
+        { w->choixJeu().coche(), bouton(4), w->choixJeu().boutonOK(), true } };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.coche->name().toStdString());
         w->AffichePage(c.plateau ? 3 : 1);
@@ -203,7 +203,8 @@ TEST_F(PanelsWindow, theSecondPegSetRedrawsEveryPegOfARunningGame)
     const auto pegs = [this] {
         QList<Control *> l
             = enfants(w->PnlPlateau) + enfants(w->PnlPionsJoueur) + enfants(w->optionsJeu().panneau());
-        l << w->ImageCocheChoixJeu << w->ImageCocheLangage << w->ImagePionSelection << w->ImagePionSelection2;
+        l << w->choixJeu().coche() << w->choixLangue().coche() << w->ImagePionSelection
+          << w->ImagePionSelection2;
         QList<Control *> pions;
         for (Control *c : l)
             if (c->hint().toInt() > 0 && qobject_cast<ImageControl *>(c))
@@ -242,14 +243,14 @@ TEST_F(PanelsWindow, theGameChoiceOkBuildsANewCategoryAndKeepsTheCurrentOne)
     ASSERT_FALSE(w->jeu().partieEnCours);
     clique(bouton(4));
     ASSERT_FALSE(w->choixJeu().panneau()->isHidden());
-    EXPECT_EQ(w->ImageCocheChoixJeu->y(), image(w->choixJeu().panneau(), 1)->y());
+    EXPECT_EQ(w->choixJeu().coche()->y(), image(w->choixJeu().panneau(), 1)->y());
     appuie(texte(w->choixJeu().panneau(), 1));
     clique(w->choixJeu().boutonOK());
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("5")) << "the last game's pegs stay";
 
     clique(bouton(4));
     appuie(texte(w->choixJeu().panneau(), 4));
-    EXPECT_EQ(w->ImageCocheChoixJeu->y(), image(w->choixJeu().panneau(), 4)->y());
+    EXPECT_EQ(w->choixJeu().coche()->y(), image(w->choixJeu().panneau(), 4)->y());
     EXPECT_FALSE(w->choixJeu().panneau()->isHidden()) << "the board waits for OK";
     clique(w->choixJeu().boutonOK());
     EXPECT_TRUE(w->choixJeu().panneau()->isHidden());
