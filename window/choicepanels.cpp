@@ -104,8 +104,7 @@ void TfrmMain::CocheTrouLangage(int choix)
     indexLangue = choix;
     m_choixLangue->cocheRangee(choix);
     JoueSon(Son::PionPose);
-    // Every screen again in the new language; the menu last, as it copies the
-    // about panel's title.
+    // Every screen again in the new language.
     TraduitAccueil();
     CreerChoixJeu();
     CreerOptionsJeu();

@@ -186,8 +186,12 @@ void TfrmMain::TraduitMenu()
         ActionTelecharger->setText(QString::fromUtf8(t->telecharger));
     }
     TraduitMenuExtras();
-    ActionAide->setText(Aide1->title());
-    ActionAPropos->setText(m_aPropos->titre()->caption());
+    // The help item says what its menu's title says; the about item, the
+    // about panel's title.
+    if (const TextesMenu *t = textesMenu(indexLangue))
+        ActionAide->setText(QString::fromUtf8(t->aide));
+    if (const TextesTitres *t = textesTitres(indexLangue))
+        ActionAPropos->setText(QString::fromUtf8(t->aPropos));
 }
 
 } // namespace cq

@@ -192,13 +192,6 @@ void TfrmMain::creeColonne()
     }
 }
 
-PanneauFenetre *TfrmMain::creePanneauFenetre(const PanneauFenetre::Noms &noms)
-{
-    auto *panneau = new PanneauFenetre(client, *m_images, noms);
-    branchePanneau(panneau);
-    return panneau;
-}
-
 void TfrmMain::branchePanneau(PanneauFenetre *panneau)
 {
     connect(panneau, &PanneauFenetre::presse, this, &TfrmMain::ImageAccueilMouseDown);
@@ -210,9 +203,9 @@ void TfrmMain::creePanneaux()
     m_choixJeu = creePanneauChoix(Panneau::ChoixJeu, &TfrmMain::CocheTrouChoixJeu);
     m_optionsJeu = creePanneauChoix(Panneau::OptionsJeu, &TfrmMain::CocheTrouOptionsJeu);
     m_choixLangue = creePanneauChoix(Panneau::Langue, &TfrmMain::CocheTrouLangage);
-    m_aPropos = creePanneauFenetre({ "PnlAProposDe", "ImageFond3", -1, "LblTitreAProposDe" });
-    creeAPropos();
-    m_aPropos->ajouteBouton(QStringLiteral("ImageBtnOK5"), BoutonImage::OkAPropos, PrefixeLangue);
+    m_aPropos = new EcranAPropos(client, *m_images, PrefixeLangue);
+    branchePanneau(m_aPropos);
+    connect(m_aPropos, &EcranAPropos::lienClique, this, &TfrmMain::LblAproposClick);
 }
 
 void TfrmMain::creeMessage()

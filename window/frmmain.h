@@ -11,6 +11,7 @@
 #include "ui/boutons.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
+#include "window/ecranapropos.h"
 #include "window/panneauchoix.h"
 #include "window/panneaufenetre.h"
 #include "window/piecesplateau.h"
@@ -67,7 +68,7 @@ public:
     PanneauChoix &choixJeu() const { return *m_choixJeu; }
     PanneauChoix &optionsJeu() const { return *m_optionsJeu; }
     PanneauChoix &choixLangue() const { return *m_choixLangue; }
-    PanneauFenetre &aPropos() const { return *m_aPropos; }
+    EcranAPropos &aPropos() const { return *m_aPropos; }
     // The open panel window on top, if any.
     PanneauFenetre *panneauOuvert() const;
 
@@ -206,9 +207,6 @@ public:
     void CocheTrouLangage(int choix);
     void CocheTrouOptionsJeu(int rangee);
     void RafraichitPions();
-    // The about panel's links under the pointer.
-    void TexteMouseMove(Label *sender);
-    void TexteMouseLeave(Label *sender);
     // The switch of options row 1..4; nothing for any other row.
     static std::optional<Option> optionDeLaRangee(int rangee);
 
@@ -220,7 +218,7 @@ public:
     void ActionAProposExecute();
     void AjusteAPropos();
     void TraduitAPropos();
-    void LblAproposClick(Control *sender);
+    void LblAproposClick(LienAPropos lien);
 
     // --- message panel (ui/messagepanel.cpp)
     void DemandeConfirmation(TypeMessage kind);
@@ -372,8 +370,6 @@ public:
     Control *ShapeScrollBar = nullptr;
     Panel *PnlControles = nullptr, *PnlEssai = nullptr, *PnlTour = nullptr, *PnlTemps = nullptr,
           *PnlCompteur = nullptr, *PnlAide = nullptr;
-    Label *LblAproposVersion = nullptr, *LblAproposContact = nullptr, *LblAproposSiteWeb = nullptr,
-          *LblAproposTelecharger = nullptr;
     QTimer *TimerClignote = nullptr;
     // Decodes the sharper board picture once a resize has settled.
     QTimer *m_timerImagePlateau = nullptr;
@@ -431,12 +427,9 @@ private:
     void creeMessage();
     void creeMenu();
     QMenu *creeMenuHaut(const QString &nom, const QString &titre);
-    PanneauFenetre *creePanneauFenetre(const PanneauFenetre::Noms &noms);
     void branchePanneau(PanneauFenetre *panneau);
     void creeAide();
-    void creeAPropos();
     PanneauChoix *creePanneauChoix(Panneau sorte, void (TfrmMain::*choix)(int));
-    void brancheSurvol(Label *texte);
     void brancheBoutonImage(ImageControl *image);
     ImageControl *creePiece(QWidget *parent, const Piece &piece, const QRect &bounds);
     // The frame around the window, and the same with the menu bar counted in
@@ -455,7 +448,7 @@ private:
     std::unique_ptr<ImageCollection> m_images;
     EcranMessage *m_message = nullptr;
     PanneauChoix *m_choixJeu = nullptr, *m_optionsJeu = nullptr, *m_choixLangue = nullptr;
-    PanneauFenetre *m_aPropos = nullptr;
+    EcranAPropos *m_aPropos = nullptr;
     PiecesPlateau m_pieces;
     int m_occupe = 0;
     bool m_fermetureDemandee = false;

@@ -13,14 +13,6 @@
 namespace cq
 {
 
-namespace
-{
-
-    // The about panel's lines by the slot their tag gives them.
-    enum class LienAPropos { Version = 1, Contact = 5, SiteWeb = 6, Telecharger = 7 };
-
-} // namespace
-
 void TfrmMain::creeAide()
 {
     MemoAide1 = new Memo(PnlAccueil, QStringLiteral("MemoAide1"));
@@ -31,48 +23,6 @@ void TfrmMain::creeAide()
     ImageBtnOK = creeBoutonImage(
         PnlBoutonOK, *m_images, QStringLiteral("ImageBtnOK"), BoutonImage::OkAide, PrefixeLangue);
     brancheBoutonImage(ImageBtnOK);
-}
-
-void TfrmMain::creeAPropos()
-{
-    const struct {
-        Label *&label;
-        const char *name;
-        LienAPropos tag;
-    } lignes[] = { { LblAproposVersion, "LblAproposVersion", LienAPropos::Version },
-        { LblAproposContact, "LblAproposContact", LienAPropos::Contact },
-        { LblAproposSiteWeb, "LblAproposSiteWeb", LienAPropos::SiteWeb },
-        { LblAproposTelecharger, "LblAproposTelecharger", LienAPropos::Telecharger } };
-    for (const auto &l : lignes) {
-        l.label = new Label(m_aPropos->panneau(), QString::fromLatin1(l.name), int(l.tag));
-        if (l.tag == LienAPropos::Version) {
-            l.label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            continue;
-        }
-        // Links are underlined until the pointer has passed over them.
-        l.label->setUnderline(true);
-        brancheSurvol(l.label);
-        connect(l.label, &Control::clicked, this, [this, label = l.label] { LblAproposClick(label); });
-    }
-}
-
-void TfrmMain::brancheSurvol(Label *texte)
-{
-    connect(texte, &Control::mouseMoved, this, [this, texte] { TexteMouseMove(texte); });
-    connect(texte, &Control::left, this, [this, texte] { TexteMouseLeave(texte); });
-}
-
-void TfrmMain::TexteMouseMove(Label *sender)
-{
-    sender->setTextColor(QColor(255, 255, 0));
-    sender->setUnderline(true);
-}
-
-void TfrmMain::TexteMouseLeave(Label *sender)
-{
-    // No style either: a link loses its underline once passed over.
-    sender->setTextColor(Qt::white);
-    sender->setUnderline(false);
 }
 
 void TfrmMain::AfficheAide()
@@ -127,13 +77,7 @@ void TfrmMain::ActionAProposExecute()
 
 void TfrmMain::AjusteAPropos()
 {
-    const MiseEnPageAPropos a = cq::AjusteAPropos(client->size());
-    m_aPropos->placeCadre(a.panneau, a.policeTitre, a.titre, a.boutonOK);
-    for (Label *l : { LblAproposVersion, LblAproposContact, LblAproposSiteWeb, LblAproposTelecharger }) {
-        l->setFontHeight(a.policeTexte);
-        l->ajusteAuTexte();
-        l->setGeometry(rectTexteAPropos(client->size(), l->tag(), l->size()));
-    }
+    m_aPropos->ajuste(client->size());
 }
 
 void TfrmMain::TraduitAPropos()
@@ -142,22 +86,17 @@ void TfrmMain::TraduitAPropos()
     const TextesAPropos *t = textesAPropos(indexLangue);
     if (!titres || !t)
         return;
-    m_aPropos->titre()->setCaption(QString::fromUtf8(titres->aPropos));
     const QDate sortie(kDateSortie.annee, kDateSortie.mois, kDateSortie.jour);
-    LblAproposVersion->setCaption(texteVersionAPropos(m_env.dateCourte(sortie)));
-    LblAproposContact->setCaption(QString::fromUtf8(t->contact));
-    LblAproposSiteWeb->setCaption(QString::fromUtf8(t->siteWeb));
-    LblAproposTelecharger->setCaption(QString::fromUtf8(t->telecharger));
-    for (Label *l : { LblAproposVersion, LblAproposContact, LblAproposSiteWeb, LblAproposTelecharger })
-        l->ajusteAuTexte();
+    m_aPropos->traduit({ QString::fromUtf8(titres->aPropos), texteVersionAPropos(m_env.dateCourte(sortie)),
+        QString::fromUtf8(t->contact), QString::fromUtf8(t->siteWeb), QString::fromUtf8(t->telecharger) });
 }
 
-void TfrmMain::LblAproposClick(Control *sender)
+void TfrmMain::LblAproposClick(LienAPropos lien)
 {
     if (occupe())
         return;
     const Occupation occupation(*this);
-    switch (LienAPropos(sender->tag())) {
+    switch (lien) {
     case LienAPropos::Contact:
         return m_env.ouvreUrl(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kAdresseContact)));
     case LienAPropos::SiteWeb: {

@@ -623,7 +623,7 @@ TEST_F(UpdateWindow, TheMenuAndTheAboutPanelsLinkOpenTheDialogOrTheServersPage)
         ouvre();
         if (c.lien) {
             w->ActionAPropos->trigger();
-            clique(w->LblAproposTelecharger);
+            clique(w->aPropos().ligne(LienAPropos::Telecharger));
         } else {
             w->ActionTelecharger->trigger();
         }

@@ -87,8 +87,8 @@ TEST_F(PanelsWindow, clickingItalianoSwitchesEveryScreenAndTheMenuAtOnce)
         { w->aPropos().titre()->caption(), "Chi CQ Royale" },
         { texte(w->choixJeu().panneau(), 4)->caption(), "5 pioni - 10 colori" },
         { texte(w->optionsJeu().panneau(), 4)->caption(), "Pedine di lusso" },
-        { w->LblAproposContact->caption(), "Contatta l'autore" },
-        { w->LblAproposTelecharger->caption(), "Scarica CQ Royale" },
+        { w->aPropos().ligne(LienAPropos::Contact)->caption(), "Contatta l'autore" },
+        { w->aPropos().ligne(LienAPropos::Telecharger)->caption(), "Scarica CQ Royale" },
         { w->PnlEssai->caption(), "Tentativo" },
         { w->AideChoixJeuStr, "Dimensioni" },
         { w->Aide1->title(), "Aiuti" },
@@ -303,15 +303,16 @@ TEST_F(PanelsWindow, theAboutPanelFollowsTheWindowsSize)
     EXPECT_EQ(w->aPropos().titre()->geometry(), QRect(6, 6, 326, 42));
     EXPECT_EQ(w->aPropos().titre()->fontHeight(), 23);
     EXPECT_EQ(w->aPropos().boutonOK()->geometry(), QRect(128, 293, 85, 66));
-    for (Label *l :
-        { w->LblAproposVersion, w->LblAproposContact, w->LblAproposSiteWeb, w->LblAproposTelecharger }) {
+    for (Label *l : { w->aPropos().ligne(LienAPropos::Version), w->aPropos().ligne(LienAPropos::Contact),
+             w->aPropos().ligne(LienAPropos::SiteWeb), w->aPropos().ligne(LienAPropos::Telecharger) }) {
         SCOPED_TRACE(l->name().toStdString());
         EXPECT_EQ(l->fontHeight(), 21);
         EXPECT_EQ(l->y(), 24 + (14 + l->height()) * (l->tag() - 1) + 42);
         EXPECT_EQ(l->x(), arrondi((340 - l->width()) / 2.0));
         EXPECT_GE(l->height(), 21);
     }
-    EXPECT_EQ(w->LblAproposVersion->caption(), QStringLiteral("Colorquest Royale 1.1\n29/09/2013"));
+    EXPECT_EQ(w->aPropos().ligne(LienAPropos::Version)->caption(),
+        QStringLiteral("Colorquest Royale 1.1\n29/09/2013"));
     client(1200, 600);
     EXPECT_EQ(w->aPropos().panneau()->size(), QSize(409, 450));
     clique(w->aPropos().boutonOK());
@@ -324,15 +325,15 @@ TEST_F(PanelsWindow, theAboutLinksWriteAMailOpenTheSiteAndChangeColourUnderThePo
     env.serveur = QUrl(QStringLiteral("http://scores.example:8642/jeux"));
     ouvre();
     w->ActionAPropos->trigger();
-    clique(w->LblAproposVersion);
+    clique(w->aPropos().ligne(LienAPropos::Version));
     EXPECT_TRUE(env.urlsOuvertes.empty());
-    clique(w->LblAproposContact);
-    clique(w->LblAproposSiteWeb);
+    clique(w->aPropos().ligne(LienAPropos::Contact));
+    clique(w->aPropos().ligne(LienAPropos::SiteWeb));
     ASSERT_EQ(env.urlsOuvertes.size(), 2u);
     EXPECT_EQ(env.urlsOuvertes[0], QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kAdresseContact)));
     EXPECT_EQ(env.urlsOuvertes[1], QUrl(QStringLiteral("http://scores.example:8642/jeux/cqroyale")));
 
-    Label *lien = w->LblAproposSiteWeb;
+    Label *lien = w->aPropos().ligne(LienAPropos::SiteWeb);
     EXPECT_TRUE(lien->underline());
     QTest::mouseMove(lien, QPoint(3, 3));
     EXPECT_EQ(lien->textColor(), QColor(255, 255, 0));
