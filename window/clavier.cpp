@@ -119,12 +119,13 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
     }
     if (pageAccueilVisible()) {
         // The help hides the home buttons: Escape is its OK button.
-        const bool aide = !PnlBoutonOK->isHidden();
+        const bool aide = m_accueil->aideAffichee();
         if (aide && key == Qt::Key_Escape)
-            clique(*this, ImageBtnOK, &TfrmMain::ImageAccueilMouseDown, &TfrmMain::ImageAccueilMouseUp);
+            clique(*this, m_accueil->boutonOK(), &TfrmMain::ImageAccueilMouseDown,
+                &TfrmMain::ImageAccueilMouseUp);
         else if (!aide && entree)
-            clique(
-                *this, ImageAccueilJouer, &TfrmMain::ImageAccueilMouseDown, &TfrmMain::ImageAccueilMouseUp);
+            clique(*this, m_accueil->bouton(BoutonImage::Jouer), &TfrmMain::ImageAccueilMouseDown,
+                &TfrmMain::ImageAccueilMouseUp);
         return entree || key == Qt::Key_Escape;
     }
     if (PnlPlateau->isHidden())

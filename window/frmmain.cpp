@@ -92,23 +92,9 @@ void TfrmMain::creeMinuteries()
 
 void TfrmMain::creeAccueil()
 {
-    PnlAccueil = new Panel(client, QStringLiteral("PnlAccueil"));
-    PnlAccueil->setColor(kGris);
-    ImageAccueilTitre = new ImageControl(PnlAccueil, QStringLiteral("ImageAccueilTitre"));
-    ImageAccueilTitre->setProportional(true);
-    ImageAccueilTitre->setGeometry(0, 0, 400, 100);
-    ChargeImage(ImageAccueilTitre, QStringLiteral("accueiltitre"));
-    const struct {
-        ImageControl *&image;
-        const char *name;
-    } boutons[] = { { ImageAccueilAide, "ImageAccueilAide" }, { ImageAccueilOptions, "ImageAccueilOptions" },
-        { ImageAccueilJouer, "ImageAccueilJouer" }, { ImageAccueilQuitter, "ImageAccueilQuitter" } };
-    int tag = 1;
-    for (const auto &b : boutons) {
-        b.image = new ImageControl(PnlAccueil, QString::fromLatin1(b.name), tag++);
-        brancheBoutonImage(b.image);
-    }
-    creeAide();
+    m_accueil = new EcranAccueil(client, *m_images);
+    connect(m_accueil, &EcranAccueil::presse, this, &TfrmMain::ImageAccueilMouseDown);
+    connect(m_accueil, &EcranAccueil::relache, this, &TfrmMain::ImageAccueilMouseUp);
 }
 
 void TfrmMain::creePlateau()
@@ -249,12 +235,6 @@ QMenu *TfrmMain::creeMenuHaut(const QString &nom, const QString &titre)
     return menu;
 }
 
-void TfrmMain::brancheBoutonImage(ImageControl *image)
-{
-    connect(image, &Control::mouseDown, this, [this, image] { ImageAccueilMouseDown(image); });
-    connect(image, &Control::mouseUp, this, [this, image] { ImageAccueilMouseUp(image); });
-}
-
 PanneauFenetre *TfrmMain::panneauOuvert() const
 {
     // The message may open over the game choice: it is the one on top.
@@ -268,7 +248,7 @@ PanneauFenetre *TfrmMain::panneauOuvert() const
 
 bool TfrmMain::pageAccueilVisible() const
 {
-    return !PnlAccueil->isHidden();
+    return m_accueil->visible();
 }
 
 bool TfrmMain::plateauVisible() const

@@ -11,6 +11,7 @@
 #include "ui/boutons.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
+#include "window/ecranaccueil.h"
 #include "window/ecranapropos.h"
 #include "window/panneauchoix.h"
 #include "window/panneaufenetre.h"
@@ -63,6 +64,7 @@ public:
     const GameModel &jeu() const { return m_session.modele(); }
     ImageCollection &images() const { return *m_images; }
 
+    EcranAccueil &accueil() const { return *m_accueil; }
     // The panel windows over the page.
     EcranMessage &message() const { return *m_message; }
     PanneauChoix &choixJeu() const { return *m_choixJeu; }
@@ -356,12 +358,6 @@ public:
 
     // --- controls
     Control *client = nullptr;
-    Panel *PnlAccueil = nullptr;
-    ImageControl *ImageAccueilTitre = nullptr, *ImageAccueilAide = nullptr, *ImageAccueilOptions = nullptr,
-                 *ImageAccueilJouer = nullptr, *ImageAccueilQuitter = nullptr;
-    Memo *MemoAide1 = nullptr;
-    Panel *PnlBoutonOK = nullptr;
-    ImageControl *ImageBtnOK = nullptr;
     ScrollBox *ScrollBoxPlateau = nullptr;
     Panel *PnlPlateau = nullptr;
     ImageControl *ImagePlateau = nullptr, *ImageCache = nullptr, *ImageCurseur = nullptr,
@@ -428,9 +424,7 @@ private:
     void creeMenu();
     QMenu *creeMenuHaut(const QString &nom, const QString &titre);
     void branchePanneau(PanneauFenetre *panneau);
-    void creeAide();
     PanneauChoix *creePanneauChoix(Panneau sorte, void (TfrmMain::*choix)(int));
-    void brancheBoutonImage(ImageControl *image);
     ImageControl *creePiece(QWidget *parent, const Piece &piece, const QRect &bounds);
     // The frame around the window, and the same with the menu bar counted in
     // its top: what lies between the outer size and the client area.
@@ -446,6 +440,7 @@ private:
     // How the rows ended the game being scored, shown once the scoring is over.
     std::optional<Suite> m_finParLesRangees;
     std::unique_ptr<ImageCollection> m_images;
+    EcranAccueil *m_accueil = nullptr;
     EcranMessage *m_message = nullptr;
     PanneauChoix *m_choixJeu = nullptr, *m_optionsJeu = nullptr, *m_choixLangue = nullptr;
     EcranAPropos *m_aPropos = nullptr;

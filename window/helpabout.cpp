@@ -1,5 +1,5 @@
 // The help, shown on the home page in place of its buttons, and the about
-// panel with the version and its three links.
+// panel with the version and its three links: what the window does with them.
 #include "environment/environment.h"
 #include "game/buildconfig.h"
 #include "game/version.h"
@@ -13,57 +13,27 @@
 namespace cq
 {
 
-void TfrmMain::creeAide()
-{
-    MemoAide1 = new Memo(PnlAccueil, QStringLiteral("MemoAide1"));
-    MemoAide1->hide();
-    PnlBoutonOK = new Panel(PnlAccueil, QStringLiteral("PnlBoutonOK"));
-    PnlBoutonOK->setColor(PnlAccueil->color());
-    PnlBoutonOK->hide();
-    ImageBtnOK = creeBoutonImage(
-        PnlBoutonOK, *m_images, QStringLiteral("ImageBtnOK"), BoutonImage::OkAide, PrefixeLangue);
-    brancheBoutonImage(ImageBtnOK);
-}
-
 void TfrmMain::AfficheAide()
 {
-    for (ImageControl *b : { ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter })
-        b->hide();
-    // Another language keeps the text it had.
-    if (const QString regles = texteAide(indexLangue); !regles.isEmpty())
-        MemoAide1->setText(regles);
-    AjusteAideAccueil();
-    PnlBoutonOK->show();
-    MemoAide1->show();
+    m_accueil->afficheAide(texteAide(indexLangue), client->size());
 }
 
 void TfrmMain::FermeAide()
 {
-    PnlBoutonOK->hide();
-    MemoAide1->hide();
-    for (ImageControl *b : { ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter })
-        b->show();
+    m_accueil->fermeAide();
     PnlScrollBar->hide();
 }
 
 void TfrmMain::AjusteAideAccueil()
 {
-    const MiseEnPageAide a = cq::AjusteAideAccueil(client->size(), hauteurBandeAide(client->size()));
-    const PageAide p = pageAide(client->size(), ImageAccueilTitre->height());
-    ImageAccueilTitre->setGeometry(p.titre);
-    MemoAide1->setPointSize(a.taillePolice);
-    MemoAide1->setGeometry(p.memo);
-    MemoAide1->setBarreVerticale(
-        NbLignesVisibles(MemoAide1->hauteurClient(), MemoAide1->hauteurLigne()) < MemoAide1->nombreLignes());
-    PnlBoutonOK->setGeometry(p.bande);
-    ImageBtnOK->setGeometry(a.boutonOK);
+    m_accueil->ajusteAide(client->size());
 }
 
 void TfrmMain::ActionAideExecute()
 {
     // Its OK button takes the player back where the help was asked from; the
     // help asked again while shown keeps that way back.
-    const bool dejaAffichee = !PnlBoutonOK->isHidden() && pageAccueilVisible();
+    const bool dejaAffichee = m_accueil->aideAffichee() && pageAccueilVisible();
     AfficheAide();
     if (!dejaAffichee)
         AidePendantJeu = plateauVisible();

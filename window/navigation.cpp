@@ -100,7 +100,7 @@ void TfrmMain::ActivePanneaux(bool actif)
         actif = false;
     FenOuverte = !actif;
     for (QWidget *w : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlControles),
-             static_cast<QWidget *>(PnlAccueil), static_cast<QWidget *>(PnlScrollBar),
+             static_cast<QWidget *>(m_accueil->page()), static_cast<QWidget *>(PnlScrollBar),
              static_cast<QWidget *>(ScrollBoxPlateau), static_cast<QWidget *>(PnlPionsJoueur) })
         w->setEnabled(actif);
 }
@@ -108,21 +108,14 @@ void TfrmMain::ActivePanneaux(bool actif)
 QStringList TfrmMain::imagesAccueil() const
 {
     const Langue *l = langue(indexLangue);
-    const QString prefixe = l ? QString::fromLatin1(l->prefixe) : PrefixeLangue;
-    QStringList noms { QStringLiteral("accueiltitre") };
-    for (int tag = int(BoutonImage::Aide); tag <= int(BoutonImage::Quitter); ++tag)
-        noms << imageBoutonImage(tag, prefixe, false);
-    return noms;
+    return EcranAccueil::imagesAccueil(l ? QString::fromLatin1(l->prefixe) : PrefixeLangue);
 }
 
 void TfrmMain::TraduitAccueil()
 {
     if (const Langue *l = langue(indexLangue))
         PrefixeLangue = QString::fromLatin1(l->prefixe);
-    ImageControl *const boutons[]
-        = { ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter };
-    for (ImageControl *b : boutons)
-        ChargeImage(b, imageBoutonImage(b->tag(), PrefixeLangue, false));
+    m_accueil->traduit(PrefixeLangue);
     AjusteAccueil();
 }
 

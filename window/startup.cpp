@@ -44,7 +44,7 @@ void TfrmMain::FormCreate()
     VersionDetectee = false;
     m_env.chargeReponse(TypeRequete::Version, AdresseRequete(m_env.adresseServeur(), RequeteVersion()));
 
-    PnlAccueil->setGeometry(client->rect());
+    m_accueil->page()->setGeometry(client->rect());
     TraduitAccueil();
     CreerChoixLangue();
     ConstruitPlateau();
@@ -190,8 +190,9 @@ void TfrmMain::rapportePremieresImages(std::function<void(const QString &)> sort
     // buttons of the home page, or the board.
     QList<const QWidget *> images { ImagePlateau };
     if (pageAccueilVisible())
-        images = { ImageAccueilTitre, ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer,
-            ImageAccueilQuitter };
+        images = { m_accueil->titre(), m_accueil->bouton(BoutonImage::Aide),
+            m_accueil->bouton(BoutonImage::Langue), m_accueil->bouton(BoutonImage::Jouer),
+            m_accueil->bouton(BoutonImage::Quitter) };
     auto image = [](const QWidget *widget) {
         const auto *control = qobject_cast<const ImageControl *>(widget);
         if (!control || !control->hasPicture())

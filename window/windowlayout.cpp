@@ -127,7 +127,7 @@ void TfrmMain::DimensionneColonne()
 void TfrmMain::FormResize()
 {
     DefinitMesures();
-    PnlAccueil->setGeometry(client->rect());
+    m_accueil->page()->setGeometry(client->rect());
     if (pageAccueilVisible()) {
         AjusteAccueil();
         AjusteAideAccueil();
@@ -150,7 +150,7 @@ void TfrmMain::FormResize()
 
 void TfrmMain::AffichePage(int page)
 {
-    PnlAccueil->setVisible(page == 1);
+    m_accueil->page()->setVisible(page == 1);
     PnlPlateau->setVisible(page == 3);
     ScrollBoxPlateau->setVisible(page == 3);
     PnlControles->setVisible(page == 3);
@@ -159,7 +159,7 @@ void TfrmMain::AffichePage(int page)
         PnlScrollBar->hide();
     }
     if (page == 1) {
-        PnlAccueil->setGeometry(client->rect());
+        m_accueil->page()->setGeometry(client->rect());
         AjusteAccueil();
         AjusteAideAccueil();
     }
@@ -169,12 +169,7 @@ void TfrmMain::AffichePage(int page)
 
 void TfrmMain::AjusteAccueil()
 {
-    const int titre = ImageAccueilTitre->height();
-    const auto rects = cq::AjusteAccueil(client->size(), PnlAccueil->size(), titre);
-    ImageControl *const boutons[]
-        = { ImageAccueilAide, ImageAccueilOptions, ImageAccueilJouer, ImageAccueilQuitter };
-    for (int i = 0; i < 4; ++i)
-        boutons[i]->setGeometry(rects[std::size_t(i)]);
+    m_accueil->ajuste(client->size());
     PnlScrollBar->hide();
 }
 

@@ -81,7 +81,7 @@ protected:
                  w->choixLangue().panneau(), w->aPropos().panneau() })
             EXPECT_TRUE(p->isHidden()) << p->name().toStdString();
         EXPECT_FALSE(w->PnlPlateau->isHidden());
-        EXPECT_TRUE(w->PnlAccueil->isHidden());
+        EXPECT_TRUE(w->accueil().page()->isHidden());
         verifieCoherent();
     }
 
@@ -115,8 +115,9 @@ TEST_F(AnimationWindow, clicksOnTheBoardTheColumnAndThePagesWaitTheScoringOut)
                 clique(bouton(4));
                 clique(w->message().boutonValider());
             } },
-        { "the language, from the home page behind", [this] { clique(w->ImageAccueilOptions); } },
-        { "quit, from the home page behind", [this] { clique(w->ImageAccueilQuitter); } },
+        { "the language, from the home page behind",
+            [this] { clique(w->accueil().bouton(BoutonImage::Langue)); } },
+        { "quit, from the home page behind", [this] { clique(w->accueil().bouton(BoutonImage::Quitter)); } },
     };
     for (const int attente : { kAttenteCles, kAttenteMontee }) {
         for (const auto &c : courses) {

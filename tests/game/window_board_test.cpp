@@ -264,7 +264,7 @@ TEST_F(BoardWindow, firstStartFitsTheWorkAreaHeight)
     const int hauteurVue = w->client->height() + 15;
     EXPECT_EQ(w->client->width(), arrondi(hauteurVue * 2178.0 / 4337.0) + 100);
     EXPECT_EQ(cadre.left(), arrondi((1280 - cadre.width()) / 2.0));
-    EXPECT_FALSE(w->PnlAccueil->isHidden());
+    EXPECT_FALSE(w->accueil().page()->isHidden());
     EXPECT_TRUE(w->PnlPlateau->isHidden() || w->ScrollBoxPlateau->isHidden());
 }
 

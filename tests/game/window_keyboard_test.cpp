@@ -133,12 +133,12 @@ TEST_F(KeyboardWindow, f1OpensTheHelpAndEscapeClosesIt)
     ouvrePlateau();
     touche(Qt::Key_Return);
     touche(Qt::Key_F1);
-    ASSERT_FALSE(w->MemoAide1->isHidden());
-    ASSERT_FALSE(w->PnlAccueil->isHidden());
+    ASSERT_FALSE(w->accueil().aide()->isHidden());
+    ASSERT_FALSE(w->accueil().page()->isHidden());
     touche(Qt::Key_Return); // the play button is hidden under the help
-    EXPECT_FALSE(w->MemoAide1->isHidden());
+    EXPECT_FALSE(w->accueil().aide()->isHidden());
     touche(Qt::Key_Escape);
-    EXPECT_TRUE(w->MemoAide1->isHidden());
+    EXPECT_TRUE(w->accueil().aide()->isHidden());
     EXPECT_FALSE(w->PnlPlateau->isHidden());
     EXPECT_TRUE(w->jeu().partieEnCours);
 }
@@ -150,11 +150,11 @@ TEST_F(KeyboardWindow, f1TwiceThenOkStillLeadsBackToTheBoard)
     touche(Qt::Key_Return);
     touche(Qt::Key_F1);
     touche(Qt::Key_F1);
-    ASSERT_FALSE(w->MemoAide1->isHidden());
-    clique(w->ImageBtnOK);
-    EXPECT_TRUE(w->MemoAide1->isHidden());
+    ASSERT_FALSE(w->accueil().aide()->isHidden());
+    clique(w->accueil().boutonOK());
+    EXPECT_TRUE(w->accueil().aide()->isHidden());
     EXPECT_FALSE(w->PnlPlateau->isHidden());
-    EXPECT_TRUE(w->PnlAccueil->isHidden());
+    EXPECT_TRUE(w->accueil().page()->isHidden());
     EXPECT_TRUE(w->jeu().partieEnCours);
 }
 
@@ -162,12 +162,12 @@ TEST_F(KeyboardWindow, returnOnTheHomePagePlays)
 {
     ouvre();
     client(600, 800);
-    ASSERT_FALSE(w->PnlAccueil->isHidden());
+    ASSERT_FALSE(w->accueil().page()->isHidden());
     touche(Qt::Key_Space);
     touche(Qt::Key_3);
-    EXPECT_FALSE(w->PnlAccueil->isHidden());
+    EXPECT_FALSE(w->accueil().page()->isHidden());
     touche(Qt::Key_Return);
-    EXPECT_TRUE(w->PnlAccueil->isHidden());
+    EXPECT_TRUE(w->accueil().page()->isHidden());
     EXPECT_FALSE(w->PnlPlateau->isHidden());
     EXPECT_FALSE(w->jeu().partieEnCours);
 }
@@ -248,9 +248,9 @@ TEST_F(KeyboardWindow, escapeReachesTheGameThroughTheFocusAfterAMenuClosedWithEs
         EXPECT_TRUE(w->optionsJeu().panneau()->isHidden());
         // The help, over the board, and back.
         parLeFocus(Qt::Key_F1);
-        ASSERT_FALSE(w->MemoAide1->isHidden());
+        ASSERT_FALSE(w->accueil().aide()->isHidden());
         parLeFocus(Qt::Key_Escape);
-        EXPECT_TRUE(w->MemoAide1->isHidden());
+        EXPECT_TRUE(w->accueil().aide()->isHidden());
         EXPECT_FALSE(w->PnlPlateau->isHidden());
     }
 }

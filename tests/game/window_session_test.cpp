@@ -429,7 +429,7 @@ TEST_F(SessionWindow, aFinishedGameComesBackUncoveredOnTheHomePage)
     ferme();
     ouvre();
     EXPECT_FALSE(w->jeu().partieEnCours);
-    EXPECT_FALSE(w->PnlAccueil->isHidden());
+    EXPECT_FALSE(w->accueil().page()->isHidden());
     EXPECT_TRUE(w->PnlPlateau->isHidden());
     EXPECT_TRUE(w->ImageCache->isHidden());
     EXPECT_EQ(piece(QStringLiteral("P14"))->hint(), QStringLiteral("4"));
@@ -446,7 +446,7 @@ TEST_F(SessionWindow, theClockShowsTheTimeOfDayPartOfTheElapsedTime)
     EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("01:00:00"));
     // The clock goes on behind the home page.
     clique(bouton(5));
-    EXPECT_FALSE(w->PnlAccueil->isHidden());
+    EXPECT_FALSE(w->accueil().page()->isHidden());
     EXPECT_TRUE(w->session().compteurActif());
     EXPECT_TRUE(w->jeu().partieEnCours);
 }

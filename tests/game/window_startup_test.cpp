@@ -71,7 +71,7 @@ TEST_F(StartupWindow, theFirstFrameShowsThePageShownFirstWholeAtItsLaidOutSize)
         for (const QString &nom : c.images)
             EXPECT_TRUE(premiere.contains(telleQuAffichee(nom))) << premiere.toStdString();
         if (!c.boutonAide.isEmpty()) {
-            EXPECT_EQ(w->ImageAccueilAide->pictureKey(), c.boutonAide);
+            EXPECT_EQ(w->accueil().bouton(BoutonImage::Aide)->pictureKey(), c.boutonAide);
         }
         ferme();
     }

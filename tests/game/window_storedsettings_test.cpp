@@ -43,7 +43,7 @@ TEST_F(StoredSettingsWindow, aStoredGameTheGameCouldNeverHaveWrittenIsNotResumed
         ouvre();
         EXPECT_FALSE(w->jeu().partieEnCours);
         EXPECT_EQ(w->jeu().tour, 0);
-        EXPECT_FALSE(w->PnlAccueil->isHidden());
+        EXPECT_FALSE(w->accueil().page()->isHidden());
         EXPECT_TRUE(w->ImageCurseur->isHidden());
         EXPECT_TRUE(w->ImageCache->isHidden());
         EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("00:00:00"));

@@ -39,7 +39,7 @@ protected:
 TEST_F(MenuWindow, theHelpMenuOpensAgainOnceThePanelBesideItIsClosed)
 {
     ouvre();
-    clique(w->ImageAccueilOptions);
+    clique(w->accueil().bouton(BoutonImage::Langue));
     ASSERT_FALSE(w->choixLangue().panneau()->isHidden());
     ouvreMenu(w->Aide1);
     EXPECT_EQ(actionsVisibles(w->Aide1), 0);

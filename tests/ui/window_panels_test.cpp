@@ -28,7 +28,7 @@ protected:
     int nbSons(const char *nom) const { return int(env.sons_.noms().count(QString::fromLatin1(nom))); }
     void ouvreLangues()
     {
-        clique(w->ImageAccueilOptions);
+        clique(w->accueil().bouton(BoutonImage::Langue));
         ASSERT_FALSE(w->choixLangue().panneau()->isHidden());
     }
     void ouvreOptions()
@@ -64,7 +64,7 @@ TEST_F(PanelsWindow, theFirstStartSpeaksTheSystemsLanguageAndAStoredOneWinsOverI
         ouvre();
         EXPECT_EQ(w->indexLangue, c.langue);
         EXPECT_EQ(w->PnlEssai->caption(), QString::fromUtf8(c.essai));
-        EXPECT_EQ(w->ImageAccueilOptions->pictureKey(), QString::fromLatin1(c.image));
+        EXPECT_EQ(w->accueil().bouton(BoutonImage::Langue)->pictureKey(), QString::fromLatin1(c.image));
         EXPECT_EQ(w->choixLangue().coche()->y(), image(w->choixLangue().panneau(), c.langue)->y());
         w.reset();
     }
@@ -78,8 +78,8 @@ TEST_F(PanelsWindow, clickingItalianoSwitchesEveryScreenAndTheMenuAtOnce)
     EXPECT_EQ(w->indexLangue, 5);
     EXPECT_EQ(w->choixLangue().coche()->y(), image(w->choixLangue().panneau(), 5)->y());
     EXPECT_EQ(w->choixLangue().titre()->caption(), QStringLiteral("Lingua"));
-    for (ImageControl *b :
-        { w->ImageAccueilAide, w->ImageAccueilOptions, w->ImageAccueilJouer, w->ImageAccueilQuitter })
+    for (ImageControl *b : { w->accueil().bouton(BoutonImage::Aide), w->accueil().bouton(BoutonImage::Langue),
+             w->accueil().bouton(BoutonImage::Jouer), w->accueil().bouton(BoutonImage::Quitter) })
         EXPECT_TRUE(b->pictureKey().startsWith(QStringLiteral("it_btn_"))) << b->pictureKey().toStdString();
     const std::pair<QString, const char *> captions[] = {
         { w->choixJeu().titre()->caption(), "Scelta di gioco" },
@@ -134,7 +134,8 @@ TEST_F(PanelsWindow, aPressOnASingleCheckMarkOnlySounds)
         Control *ouvre;
         Control *ok;
         bool plateau;
-    } cas[] = { { w->choixLangue().coche(), w->ImageAccueilOptions, w->choixLangue().boutonOK(), false },
+    } cas[] = { { w->choixLangue().coche(), w->accueil().bouton(BoutonImage::Langue),
+                    w->choixLangue().boutonOK(), false },
         { w->choixJeu().coche(), bouton(4), w->choixJeu().boutonOK(), true } };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.coche->name().toStdString());
@@ -370,23 +371,23 @@ TEST_F(PanelsWindow, theChoiceLabelsTakeTheirPanelsColourUnderThePointer)
 TEST_F(PanelsWindow, theHelpReturnsToThePageItWasAskedFrom)
 {
     ouvre();
-    clique(w->ImageAccueilAide);
-    EXPECT_FALSE(w->MemoAide1->isHidden());
-    EXPECT_TRUE(w->ImageAccueilJouer->isHidden());
-    EXPECT_TRUE(w->MemoAide1->text().startsWith(QStringLiteral("Rules of game\n\nThe goal")));
-    clique(w->ImageBtnOK);
-    EXPECT_TRUE(w->MemoAide1->isHidden());
-    EXPECT_TRUE(w->PnlBoutonOK->isHidden());
-    EXPECT_FALSE(w->ImageAccueilJouer->isHidden());
-    EXPECT_FALSE(w->PnlAccueil->isHidden());
+    clique(w->accueil().bouton(BoutonImage::Aide));
+    EXPECT_FALSE(w->accueil().aide()->isHidden());
+    EXPECT_TRUE(w->accueil().bouton(BoutonImage::Jouer)->isHidden());
+    EXPECT_TRUE(w->accueil().aide()->text().startsWith(QStringLiteral("Rules of game\n\nThe goal")));
+    clique(w->accueil().boutonOK());
+    EXPECT_TRUE(w->accueil().aide()->isHidden());
+    EXPECT_TRUE(w->accueil().bandeOK()->isHidden());
+    EXPECT_FALSE(w->accueil().bouton(BoutonImage::Jouer)->isHidden());
+    EXPECT_FALSE(w->accueil().page()->isHidden());
 
     w->AffichePage(3);
     w->ActionAide->trigger();
-    EXPECT_FALSE(w->PnlAccueil->isHidden());
-    EXPECT_FALSE(w->MemoAide1->isHidden());
+    EXPECT_FALSE(w->accueil().page()->isHidden());
+    EXPECT_FALSE(w->accueil().aide()->isHidden());
     EXPECT_TRUE(w->AidePendantJeu);
-    clique(w->ImageBtnOK);
-    EXPECT_TRUE(w->PnlAccueil->isHidden());
+    clique(w->accueil().boutonOK());
+    EXPECT_TRUE(w->accueil().page()->isHidden());
     EXPECT_FALSE(w->PnlPlateau->isHidden());
 }
 
@@ -395,15 +396,15 @@ TEST_F(PanelsWindow, theHelpScrollsOnlyWhenItsLinesDoNotFit)
 {
     ouvre();
     client(1200, 1000);
-    clique(w->ImageAccueilAide);
-    EXPECT_FALSE(w->MemoAide1->barreVerticale());
-    EXPECT_EQ(w->MemoAide1->pointSize(), 16);
-    const QRect ok = w->ImageBtnOK->geometry();
+    clique(w->accueil().bouton(BoutonImage::Aide));
+    EXPECT_FALSE(w->accueil().aide()->barreVerticale());
+    EXPECT_EQ(w->accueil().aide()->pointSize(), 16);
+    const QRect ok = w->accueil().boutonOK()->geometry();
     EXPECT_EQ(ok.size(), QSize(250, 195));
     EXPECT_EQ(ok.left(), (1200 - 250) / 2);
     client(420, 420);
-    EXPECT_TRUE(w->MemoAide1->barreVerticale());
-    EXPECT_LT(w->MemoAide1->geometry().bottom(), w->PnlBoutonOK->geometry().top());
+    EXPECT_TRUE(w->accueil().aide()->barreVerticale());
+    EXPECT_LT(w->accueil().aide()->geometry().bottom(), w->accueil().bandeOK()->geometry().top());
 }
 
 TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
@@ -417,8 +418,8 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
         Control *ok;
         Control *titre;
     } cas[] = {
-        { "language", [this] { clique(w->ImageAccueilOptions); }, w->choixLangue().panneau(),
-            w->choixLangue().boutonOK(), w->choixLangue().titre() },
+        { "language", [this] { clique(w->accueil().bouton(BoutonImage::Langue)); },
+            w->choixLangue().panneau(), w->choixLangue().boutonOK(), w->choixLangue().titre() },
         { "options",
             [this] {
                 w->AffichePage(3);
@@ -461,7 +462,7 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
     }
     // Sound off: the blink alone.
     w->session().metOption(Option::SansSon, true);
-    clique(w->ImageAccueilOptions);
+    clique(w->accueil().bouton(BoutonImage::Langue));
     const int erreurs = nbSons("erreur");
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(w->TimerClignote->isActive());
