@@ -131,8 +131,10 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
     if (PnlPlateau->isHidden())
         return false;
     if (entree) {
-        clique(*this, TrouveParTag(PnlControles, int(BoutonColonne::Valider)), &TfrmMain::BtnMouseDown,
-            &TfrmMain::BtnMouseUp);
+        if (m_colonne->bouton(BoutonColonne::Valider)) {
+            BtnMouseDown(BoutonColonne::Valider);
+            BtnMouseUp(BoutonColonne::Valider);
+        }
     } else if (const int c = couleurDeTouche(key)) {
         if (c <= jeu().nbCouleurs && TrouvePionCouleur(RolePiece::Palette, c))
             PionJoueurClick(Piece { RolePiece::Palette, 0, c });

@@ -19,46 +19,32 @@ namespace cq
 
 void TfrmMain::CreerBoutons()
 {
-    const auto places = rectsBoutonsCrees(PnlControles->size());
-    for (int i = 1; i <= kNbBoutonsColonne; ++i) {
-        auto *b = new ImageControl(PnlControles, QStringLiteral("Btn%1").arg(i), i);
-        b->setGeometry(places[std::size_t(i - 1)]);
-        ChargeImage(b, imageBoutonColonne(BoutonColonne(i), false, false));
-        connect(b, &Control::mouseDown, this, [this, b] { BtnMouseDown(b); });
-        connect(b, &Control::mouseUp, this, [this, b] { BtnMouseUp(b); });
-        connect(b, &Control::entered, this, [this, b] { ImageBtnMouseEnter(b); });
-        connect(b, &Control::left, this, [this, b] { ImageBtnMouseLeave(b); });
-        b->show();
-    }
+    m_colonne->creeBoutons();
 }
 
 void TfrmMain::actualiseBoutonJouer()
 {
-    Bouton = TrouveParTag(PnlControles, int(BoutonColonne::Jouer));
-    if (Bouton)
-        ChargeImage(Bouton, imageBoutonColonne(BoutonColonne::Jouer, jeu().partieEnCours, false));
+    m_colonne->montreBouton(BoutonColonne::Jouer, jeu().partieEnCours, false);
 }
 
-void TfrmMain::BtnMouseDown(Control *sender)
+void TfrmMain::BtnMouseDown(BoutonColonne bouton)
 {
-    const QString image = imageBoutonColonne(BoutonColonne(sender->tag()), jeu().partieEnCours, true);
-    if (image.isEmpty())
+    if (imageBoutonColonne(bouton, jeu().partieEnCours, true).isEmpty())
         return;
-    ChargeImage(sender, image);
+    m_colonne->montreBouton(bouton, jeu().partieEnCours, true);
     m_env.traiteEvenements();
     JoueSon(Son::PionLeve);
 }
 
-void TfrmMain::BtnMouseUp(Control *sender)
+void TfrmMain::BtnMouseUp(BoutonColonne bouton)
 {
     const Occupation occupation(*this);
-    const auto bouton = BoutonColonne(sender->tag());
-    ChargeImage(sender, imageBoutonColonne(bouton, jeu().partieEnCours, false));
+    m_colonne->montreBouton(bouton, jeu().partieEnCours, false);
     switch (bouton) {
     case BoutonColonne::Valider:
         return jeu().partieEnCours ? valideRangee() : lancePartie(false);
     case BoutonColonne::Jouer:
-        return boutonJouer(sender);
+        return boutonJouer();
     case BoutonColonne::Options:
         return ouvrePanneau(*m_optionsJeu, &TfrmMain::AjusteOptionsJeu);
     case BoutonColonne::Taille:
@@ -68,28 +54,22 @@ void TfrmMain::BtnMouseUp(Control *sender)
     }
 }
 
-void TfrmMain::boutonJouer(Control *sender)
+void TfrmMain::boutonJouer()
 {
+    // The button keeps its stop picture while the question is open.
     if (!jeu().partieEnCours)
         return lancePartie(false);
-    // The button keeps its stop picture while the question is open.
-    Bouton = sender;
     DemandeConfirmation(TypeMessage::Abandon);
 }
 
-void TfrmMain::ImageBtnMouseEnter(Control *sender)
+void TfrmMain::ImageBtnMouseEnter(BoutonColonne bouton)
 {
-    const QString *textes[]
-        = { nullptr, &AideValiderStr, jeu().partieEnCours ? &AideArreterStr : &AideJouerStr, &AideOptionsStr,
-              &AideChoixJeuStr, &AideQuitterStr };
-    const int tag = sender->tag();
-    if (tag >= 1 && tag <= 5)
-        PnlAide->setCaption(*textes[tag]);
+    m_colonne->aide()->setCaption(m_colonne->texteAide(bouton, jeu().partieEnCours));
 }
 
-void TfrmMain::ImageBtnMouseLeave(Control *)
+void TfrmMain::ImageBtnMouseLeave()
 {
-    PnlAide->setCaption(texteAideEtape());
+    m_colonne->aide()->setCaption(texteAideEtape());
 }
 
 void TfrmMain::MenuClick()
@@ -162,16 +142,9 @@ void TfrmMain::TraduitControles()
     const TextesControles *t = textesControles(indexLangue);
     if (!t)
         return;
-    PnlEssai->setCaption(QString::fromUtf8(t->essai));
-    PnlTemps->setCaption(QString::fromUtf8(t->temps));
-    AideValiderStr = QString::fromUtf8(t->aideValider);
-    AideJouerStr = QString::fromUtf8(t->aideJouer);
-    AideArreterStr = QString::fromUtf8(t->aideArreter);
-    AideOptionsStr = QString::fromUtf8(t->aideOptions);
-    AideChoixJeuStr = QString::fromUtf8(t->aideChoixJeu);
-    AideQuitterStr = QString::fromUtf8(t->aideQuitter);
+    m_colonne->traduit(*t);
     // The help line of the computer's game speaks the new language too.
-    PnlAide->setCaption(texteAideEtape());
+    m_colonne->aide()->setCaption(texteAideEtape());
 }
 
 void TfrmMain::TraduitMenu()

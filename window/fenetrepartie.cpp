@@ -70,7 +70,7 @@ void TfrmMain::lancePartie(bool reprise, const IniFile *partieStockee)
     if (reprise)
         AffichePage(3);
     actualiseBoutonJouer();
-    PnlTour->setCaption(texteTour());
+    m_colonne->tour()->setCaption(texteTour());
     montreCurseur();
     remetCurseurClavier();
     PositionneAscenseur(cibleDefilement(layoutCourant()));
@@ -114,7 +114,7 @@ void TfrmMain::partieArretee()
 
 void TfrmMain::compteurChange()
 {
-    PnlCompteur->setCaption(texteCompteur());
+    m_colonne->compteur()->setCaption(texteCompteur());
 }
 
 void TfrmMain::valideRangee()
@@ -139,7 +139,7 @@ void TfrmMain::valideRangee()
 
 void TfrmMain::rangeeSuivante()
 {
-    PnlTour->setCaption(texteTour());
+    m_colonne->tour()->setCaption(texteTour());
     monteCurseur();
     actualiseAnneauClavier();
 }

@@ -154,28 +154,11 @@ void TfrmMain::creeBarre()
 
 void TfrmMain::creeColonne()
 {
-    PnlControles = new Panel(client, QStringLiteral("PnlControles"));
-    PnlControles->setColor(kNoir);
-    PnlControles->hide();
-    const struct {
-        Panel *&panel;
-        const char *name;
-        const char *caption;
-        QColor couleur;
-        bool bold;
-    } textes[] = { { PnlEssai, "PnlEssai", "Essai", kBleuTitre, false },
-        { PnlTour, "PnlTour", "0", QColor(229, 34, 191), true },
-        { PnlTemps, "PnlTemps", "Temps", kBleuTitre, false },
-        { PnlCompteur, "PnlCompteur", "00:00:00", QColor(229, 34, 191), false },
-        { PnlAide, "PnlAide", "", QColor(128, 128, 128), false } };
-    int tag = -1;
-    for (const auto &t : textes) {
-        t.panel = new Panel(PnlControles, QString::fromLatin1(t.name), tag--);
-        t.panel->setColor(kNoir);
-        t.panel->setCaption(QString::fromLatin1(t.caption));
-        t.panel->setTextColor(t.couleur);
-        t.panel->setBold(t.bold);
-    }
+    m_colonne = new ColonneControles(client, *m_images);
+    connect(m_colonne, &ColonneControles::presse, this, &TfrmMain::BtnMouseDown);
+    connect(m_colonne, &ColonneControles::relache, this, &TfrmMain::BtnMouseUp);
+    connect(m_colonne, &ColonneControles::survole, this, &TfrmMain::ImageBtnMouseEnter);
+    connect(m_colonne, &ColonneControles::quitte, this, [this] { ImageBtnMouseLeave(); });
 }
 
 void TfrmMain::branchePanneau(PanneauFenetre *panneau)
@@ -253,7 +236,7 @@ bool TfrmMain::pageAccueilVisible() const
 
 bool TfrmMain::plateauVisible() const
 {
-    return !ScrollBoxPlateau->isHidden() && !PnlPlateau->isHidden() && !PnlControles->isHidden();
+    return !ScrollBoxPlateau->isHidden() && !PnlPlateau->isHidden() && !m_colonne->panneau()->isHidden();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *event)

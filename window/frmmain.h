@@ -11,6 +11,7 @@
 #include "ui/boutons.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
+#include "window/colonnecontroles.h"
 #include "window/ecranaccueil.h"
 #include "window/ecranapropos.h"
 #include "window/panneauchoix.h"
@@ -65,6 +66,7 @@ public:
     ImageCollection &images() const { return *m_images; }
 
     EcranAccueil &accueil() const { return *m_accueil; }
+    ColonneControles &colonne() const { return *m_colonne; }
     // The panel windows over the page.
     EcranMessage &message() const { return *m_message; }
     PanneauChoix &choixJeu() const { return *m_choixJeu; }
@@ -168,11 +170,13 @@ public:
     void CreerBoutons();
     // The play button's picture follows the game: stop while one runs.
     void actualiseBoutonJouer();
-    void BtnMouseDown(Control *sender);
-    void BtnMouseUp(Control *sender);
-    void boutonJouer(Control *sender);
-    void ImageBtnMouseEnter(Control *sender);
-    void ImageBtnMouseLeave(Control *sender);
+    void BtnMouseDown(BoutonColonne bouton);
+    void BtnMouseUp(BoutonColonne bouton);
+    void boutonJouer();
+    // The help line tells what the button under the pointer does; away, the
+    // step of the computer's game.
+    void ImageBtnMouseEnter(BoutonColonne bouton);
+    void ImageBtnMouseLeave();
     void MenuClick();
     void FormClick();
     void SignaleFenetreOuverte();
@@ -344,10 +348,8 @@ public:
     bool FenOuverte = false, PleinEcran = false;
     bool Etat = false;
     int Clignotement = 0;
-    Control *Bouton = nullptr;
     Control *BoutonCour = nullptr;
     Control *TitreCour = nullptr;
-    QString AideValiderStr, AideJouerStr, AideArreterStr, AideOptionsStr, AideChoixJeuStr, AideQuitterStr;
     // The last best score reply, and the selection it answers.
     MeilleurScore meilleurScore;
     struct SelectionParties {
@@ -364,8 +366,6 @@ public:
                  *ImagePionSelection = nullptr, *ImagePionSelection2 = nullptr;
     Panel *PnlPionsJoueur = nullptr, *PnlScrollBar = nullptr;
     Control *ShapeScrollBar = nullptr;
-    Panel *PnlControles = nullptr, *PnlEssai = nullptr, *PnlTour = nullptr, *PnlTemps = nullptr,
-          *PnlCompteur = nullptr, *PnlAide = nullptr;
     QTimer *TimerClignote = nullptr;
     // Decodes the sharper board picture once a resize has settled.
     QTimer *m_timerImagePlateau = nullptr;
@@ -441,6 +441,7 @@ private:
     std::optional<Suite> m_finParLesRangees;
     std::unique_ptr<ImageCollection> m_images;
     EcranAccueil *m_accueil = nullptr;
+    ColonneControles *m_colonne = nullptr;
     EcranMessage *m_message = nullptr;
     PanneauChoix *m_choixJeu = nullptr, *m_optionsJeu = nullptr, *m_choixLangue = nullptr;
     EcranAPropos *m_aPropos = nullptr;

@@ -99,7 +99,7 @@ void TfrmMain::ActivePanneaux(bool actif)
     if (panneauOuvert())
         actif = false;
     FenOuverte = !actif;
-    for (QWidget *w : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlControles),
+    for (QWidget *w : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(m_colonne->panneau()),
              static_cast<QWidget *>(m_accueil->page()), static_cast<QWidget *>(PnlScrollBar),
              static_cast<QWidget *>(ScrollBoxPlateau), static_cast<QWidget *>(PnlPionsJoueur) })
         w->setEnabled(actif);

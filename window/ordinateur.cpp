@@ -100,9 +100,9 @@ void TfrmMain::lanceOrdinateur()
     ImageCache->hide();
     ImageCurseur->hide();
     actualiseBoutonJouer();
-    PnlTour->setCaption(texteTour());
+    m_colonne->tour()->setCaption(texteTour());
     compteurChange();
-    PnlAide->setCaption(texteAideEtape());
+    m_colonne->aide()->setCaption(texteAideEtape());
     actualiseAnneauClavier();
     PositionneAscenseur(0);
 }
@@ -156,8 +156,8 @@ void TfrmMain::valideOrdinateur()
             JoueSon(Son::Erreur);
             return;
         }
-        PnlTour->setCaption(texteTour());
-        PnlAide->setCaption(texteAideEtape());
+        m_colonne->tour()->setCaption(texteTour());
+        m_colonne->aide()->setCaption(texteAideEtape());
         montreCurseur();
         actualiseAnneauClavier();
         PositionneAscenseur(cibleDefilement(layoutCourant()));
@@ -201,7 +201,7 @@ void TfrmMain::OrdinateurJoueRangee()
 
 void TfrmMain::apresRangeeOrdinateur()
 {
-    PnlAide->setCaption(texteAideEtape());
+    m_colonne->aide()->setCaption(texteAideEtape());
     // A keyboard player answers on the key pegs of the row.
     actualiseAnneauClavier();
     if (const auto issue = std::exchange(m_finParLesRangees, std::nullopt)) {

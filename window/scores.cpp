@@ -143,8 +143,8 @@ void TfrmMain::RestaurePartieAutreJoueur()
     if (!K || !temps || !LitTextePartie(m.PartieStr.toStdString(), *K, lu))
         return;
     m_session.RestaurePartieAutreJoueur(lu);
-    PnlTour->setCaption(m.NbCoupsStr);
-    PnlCompteur->setCaption(QString::fromStdString(SecondesEnTemps(*temps)));
+    m_colonne->tour()->setCaption(m.NbCoupsStr);
+    m_colonne->compteur()->setCaption(QString::fromStdString(SecondesEnTemps(*temps)));
     AffichePartie();
     remetCurseurClavier();
 }

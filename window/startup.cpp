@@ -62,7 +62,7 @@ void TfrmMain::FormCreate()
     ScrollBoxPlateau->setPosition(0);
     // The window's first size and place are taken when it first shows, once
     // its frame is known (showEvent).
-    PnlAide->setCaption(QString());
+    m_colonne->aide()->setCaption(QString());
 }
 
 void TfrmMain::placeFenetre()

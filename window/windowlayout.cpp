@@ -29,7 +29,7 @@ void TfrmMain::AjustePlateau()
         = calculeDefilement(client->size(), largeurVue, PnlPlateau->height(), l.taillePion().height());
     placeDefilement(d, largeurVue);
     const int colonne = largeurColonne(client->width(), largeurVue, PnlPlateau->width(), d.visible);
-    PnlControles->setGeometry(client->width() - colonne, 0, colonne, client->height());
+    m_colonne->panneau()->setGeometry(client->width() - colonne, 0, colonne, client->height());
     placeMarquesCacheCurseur(l);
     placePieces(l, d.hauteurBande);
     DimensionneColonne();
@@ -111,17 +111,7 @@ void TfrmMain::chargeImagePlateau(int largeur)
 
 void TfrmMain::DimensionneColonne()
 {
-    const Colonne c = calculeColonne(PnlControles->size(), PnlControles->width());
-    Panel *const textes[] = { PnlEssai, PnlTour, PnlTemps, PnlCompteur };
-    for (int i = 0; i < 4; ++i) {
-        textes[i]->setFontHeight(c.policeTexte[std::size_t(i)]);
-        textes[i]->setGeometry(c.texte[std::size_t(i)]);
-    }
-    PnlAide->setFontHeight(c.policeTexte[4]);
-    PnlAide->setGeometry(c.aide);
-    for (Control *b : enfants(PnlControles))
-        if (b->tag() >= 1 && b->tag() <= 5)
-            b->setGeometry(c.boutons[std::size_t(b->tag() - 1)]);
+    m_colonne->ajuste();
 }
 
 void TfrmMain::FormResize()
@@ -134,7 +124,7 @@ void TfrmMain::FormResize()
     }
     if (m_choixLangue->ouvert())
         AjusteChoixLangue();
-    if (!PnlPlateau->isHidden() && !ScrollBoxPlateau->isHidden() && !PnlControles->isHidden())
+    if (!PnlPlateau->isHidden() && !ScrollBoxPlateau->isHidden() && !m_colonne->panneau()->isHidden())
         AjustePlateau();
     if (m_choixJeu->ouvert())
         AjusteChoixJeu();
@@ -153,7 +143,7 @@ void TfrmMain::AffichePage(int page)
     m_accueil->page()->setVisible(page == 1);
     PnlPlateau->setVisible(page == 3);
     ScrollBoxPlateau->setVisible(page == 3);
-    PnlControles->setVisible(page == 3);
+    m_colonne->panneau()->setVisible(page == 3);
     if (page != 3) {
         PnlPionsJoueur->hide();
         PnlScrollBar->hide();

@@ -106,8 +106,8 @@ void TfrmMain::RestaurePartie(const IniFile &ini)
 
 void TfrmMain::afficheRestauree()
 {
-    PnlTour->setCaption(texteTour());
-    PnlCompteur->setCaption(texteCompteur());
+    m_colonne->tour()->setCaption(texteTour());
+    m_colonne->compteur()->setCaption(texteCompteur());
     AffichePartie();
 }
 

@@ -63,7 +63,7 @@ protected:
                 EXPECT_EQ(c->hint(), QString::number(*code)) << c->name().toStdString();
             }
         }
-        EXPECT_EQ(w->PnlTour->caption(), QString::number(w->jeu().tour));
+        EXPECT_EQ(w->colonne().tour()->caption(), QString::number(w->jeu().tour));
         if (w->jeu().partieEnCours) {
             EXPECT_EQ(w->ImageCurseur->geometry(), l.rectCurseur(w->jeu().tour));
         }

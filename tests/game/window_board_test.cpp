@@ -68,7 +68,7 @@ TEST_F(BoardWindow, layoutOfA435PixelBoardMatchesTheWorkedExample)
         EXPECT_EQ(piece(QString::fromLatin1(c.nom))->geometry(), c.rect) << c.nom;
     // The strip repeats the palette, centred in its height.
     EXPECT_EQ(trouveParNom(w->PnlPionsJoueur, QStringLiteral("PP6"))->geometry(), QRect(318, 0, 55, 59));
-    EXPECT_EQ(w->PnlControles->width(), 100);
+    EXPECT_EQ(w->colonne().panneau()->width(), 100);
 }
 
 TEST_F(BoardWindow, piecesOfTheSmallestAndTheLargestCategory)
@@ -277,7 +277,7 @@ TEST_F(BoardWindow, outOfRangeCategoryAndDefaultsAtStart)
     EXPECT_EQ(w->jeu().nbPions, 4);
     EXPECT_EQ(w->jeu().nbCouleurs, 6);
     EXPECT_EQ(w->indexLangue, 4);
-    EXPECT_EQ(w->PnlEssai->caption(), QStringLiteral("Essai"));
+    EXPECT_EQ(w->colonne().essai()->caption(), QStringLiteral("Essai"));
     EXPECT_TRUE(w->jeu().sansSon);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Colorquest Royale 1.1"));
 }
@@ -331,7 +331,7 @@ TEST_F(BoardWindow, theWholeBoardViewFitsTheBoardAndIsRememberedWhileTheSizeStay
     w->ActionAffichPlateauCompletExecute();
     EXPECT_EQ(w->frameGeometry().top(), 1);
     EXPECT_EQ(w->frameGeometry().height(), 900 - 2);
-    EXPECT_EQ(w->PnlControles->width(), 100);
+    EXPECT_EQ(w->colonne().panneau()->width(), 100);
     EXPECT_TRUE(w->PnlScrollBar->isHidden());
     EXPECT_LE(w->PnlPlateau->height(), w->client->height());
     EXPECT_EQ(w->PlateauEntierX, w->frameGeometry().width());

@@ -61,11 +61,11 @@ TEST_F(ComputerWindowTest, theComputerBreaksTheCodeComposedOnTheCodeRow)
     EXPECT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Code);
     // The code row is the player's to see and fill.
     EXPECT_TRUE(w->ImageCache->isHidden());
-    EXPECT_EQ(w->PnlAide->caption(), QStringLiteral("Your code on top"));
+    EXPECT_EQ(w->colonne().aide()->caption(), QStringLiteral("Your code on top"));
     // A change of language tells it in the new one.
     w->indexLangue = 4;
     w->TraduitControles();
-    EXPECT_EQ(w->PnlAide->caption(), QStringLiteral("Votre code en haut"));
+    EXPECT_EQ(w->colonne().aide()->caption(), QStringLiteral("Votre code en haut"));
     w->indexLangue = 2;
     w->TraduitControles();
 

@@ -56,7 +56,7 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     joue({ 2, 1, 4, 3 });
     valide();
     ASSERT_EQ(w->jeu().tour, 3);
-    EXPECT_EQ(w->PnlTour->caption(), QStringLiteral("3"));
+    EXPECT_EQ(w->colonne().tour()->caption(), QStringLiteral("3"));
     tic(125);
     joue({ 1, 2, 3, 4 });
     valide();
@@ -269,9 +269,9 @@ TEST_F(SessionWindow, aGameClosedMidwayComesBackWithItsRowsCodeAndClock)
     EXPECT_EQ(piece(QStringLiteral("P162"))->hint(), QStringLiteral("2"));
     EXPECT_FALSE(w->ImageCache->isHidden());
     EXPECT_FALSE(w->PnlPlateau->isHidden());
-    EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("00:10:00"));
+    EXPECT_EQ(w->colonne().compteur()->caption(), QStringLiteral("00:10:00"));
     tic(5);
-    EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("00:10:05"));
+    EXPECT_EQ(w->colonne().compteur()->caption(), QStringLiteral("00:10:05"));
     // The row goes on where it was left.
     clique(piece(QStringLiteral("P3")));
     clique(piece(QStringLiteral("P23")));
@@ -441,9 +441,9 @@ TEST_F(SessionWindow, theClockShowsTheTimeOfDayPartOfTheElapsedTime)
 {
     ouvrePlateau();
     valide();
-    EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(w->colonne().compteur()->caption(), QStringLiteral("00:00:00"));
     tic(25 * 3600);
-    EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("01:00:00"));
+    EXPECT_EQ(w->colonne().compteur()->caption(), QStringLiteral("01:00:00"));
     // The clock goes on behind the home page.
     clique(bouton(5));
     EXPECT_FALSE(w->accueil().page()->isHidden());
@@ -462,14 +462,14 @@ TEST_F(SessionWindow, hoverHelpNamesTheButtonAsTheGameStandsWhenEntered)
     ouvrePlateau();
     QEnterEvent entree(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(bouton(2), &entree);
-    EXPECT_EQ(w->PnlAide->caption(), QStringLiteral("Jouer"));
+    EXPECT_EQ(w->colonne().aide()->caption(), QStringLiteral("Jouer"));
     clique(bouton(2)); // starts a game; the text stays until the pointer comes again
-    EXPECT_EQ(w->PnlAide->caption(), QStringLiteral("Jouer"));
+    EXPECT_EQ(w->colonne().aide()->caption(), QStringLiteral("Jouer"));
     QEvent sortie(QEvent::Leave);
     QCoreApplication::sendEvent(bouton(2), &sortie);
-    EXPECT_EQ(w->PnlAide->caption(), QString());
+    EXPECT_EQ(w->colonne().aide()->caption(), QString());
     QCoreApplication::sendEvent(bouton(2), &entree);
-    EXPECT_EQ(w->PnlAide->caption(), QStringLiteral("Arrêter"));
+    EXPECT_EQ(w->colonne().aide()->caption(), QStringLiteral("Arrêter"));
 }
 
 TEST_F(SessionWindow, aClickBesideAnOpenPanelMakesItBlinkWithTheErrorSound)
@@ -516,7 +516,7 @@ TEST_F(SessionWindow, aNewGameClosedBeforeItsFirstTickIsStoredWithItsOwnTime)
     clique(bouton(2));
     confirme();
     valide(); // a new game; its clock has not ticked yet
-    EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("00:05:00"));
+    EXPECT_EQ(w->colonne().compteur()->caption(), QStringLiteral("00:05:00"));
     ferme();
     EXPECT_TRUE(litIni().contains("Temps=00:00:00"));
 }

@@ -46,7 +46,7 @@ TEST_F(StoredSettingsWindow, aStoredGameTheGameCouldNeverHaveWrittenIsNotResumed
         EXPECT_FALSE(w->accueil().page()->isHidden());
         EXPECT_TRUE(w->ImageCurseur->isHidden());
         EXPECT_TRUE(w->ImageCache->isHidden());
-        EXPECT_EQ(w->PnlCompteur->caption(), QStringLiteral("00:00:00"));
+        EXPECT_EQ(w->colonne().compteur()->caption(), QStringLiteral("00:00:00"));
         // The board is empty, as with no stored game at all.
         for (const char *nom : { "P11", "P1001", "P161" })
             EXPECT_EQ(piece(QString::fromLatin1(nom))->hint(), QStringLiteral("0")) << nom;

@@ -61,7 +61,7 @@ protected:
     Control *piece(const QString &nom) const { return existe(trouveParNom(w->PnlPlateau, nom), nom); }
     Control *bouton(int tag) const
     {
-        return existe(TrouveParTag(w->PnlControles, tag), QStringLiteral("button %1").arg(tag));
+        return existe(TrouveParTag(w->colonne().panneau(), tag), QStringLiteral("button %1").arg(tag));
     }
     static Control *existe(Control *c, const QString &nom)
     {

@@ -120,7 +120,7 @@ TEST_F(ScoresWindow, aGameWonBeforeTheClocksFirstTickSendsItsOwnTime)
     joue({ 1, 2, 3, 4 });
     valide();
     ASSERT_EQ(w->message().situation(), TypeMessage::Gagne);
-    EXPECT_EQ(w->PnlCompteur->caption(), u"00:02:05");
+    EXPECT_EQ(w->colonne().compteur()->caption(), u"00:02:05");
     EXPECT_TRUE(w->message().texte()->caption().contains(QStringLiteral("00:00:00")))
         << w->message().texte()->caption().toStdString();
     clique(w->message().boutonValider());
@@ -414,8 +414,8 @@ TEST_F(PartiesWindow, showingTheGamePutsItOnTheBoardInItsCategory)
     EXPECT_EQ(w->jeu().nbRangees, 15);
     EXPECT_EQ(w->jeu().partie, autre.partie);
     EXPECT_EQ(w->jeu().combinaison, autre.combinaison);
-    EXPECT_EQ(w->PnlTour->caption(), u"3");
-    EXPECT_EQ(w->PnlCompteur->caption(), u"01:02:05");
+    EXPECT_EQ(w->colonne().tour()->caption(), u"3");
+    EXPECT_EQ(w->colonne().compteur()->caption(), u"01:02:05");
     EXPECT_EQ(piece(QStringLiteral("P31"))->hint(), u"9");
     EXPECT_EQ(piece(QStringLiteral("P1001"))->hint(), u"12");
     EXPECT_EQ(piece(QStringLiteral("P3006"))->hint(), u"11");

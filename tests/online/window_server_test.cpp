@@ -162,8 +162,8 @@ TEST_F(WindowWithServer, aWonGameIsFiledThenShownAndReplayedFromTheServer)
     EXPECT_EQ(w->jeu().indexJeu, 1);
     EXPECT_EQ(w->jeu().partie, partie);
     EXPECT_EQ(TextePartie(w->jeu()), record);
-    EXPECT_EQ(w->PnlTour->caption(), u"3");
-    EXPECT_EQ(w->PnlCompteur->caption(), u"00:02:05");
+    EXPECT_EQ(w->colonne().tour()->caption(), u"3");
+    EXPECT_EQ(w->colonne().compteur()->caption(), u"00:02:05");
     EXPECT_EQ(piece(QStringLiteral("P3004"))->hint(), u"11");
     EXPECT_EQ(piece(QStringLiteral("P164"))->hint(), u"4");
     clique(d->BtnAnnuler);

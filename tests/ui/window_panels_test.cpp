@@ -63,7 +63,7 @@ TEST_F(PanelsWindow, theFirstStartSpeaksTheSystemsLanguageAndAStoredOneWinsOverI
         env.langue = QString::fromLatin1(c.systeme);
         ouvre();
         EXPECT_EQ(w->indexLangue, c.langue);
-        EXPECT_EQ(w->PnlEssai->caption(), QString::fromUtf8(c.essai));
+        EXPECT_EQ(w->colonne().essai()->caption(), QString::fromUtf8(c.essai));
         EXPECT_EQ(w->accueil().bouton(BoutonImage::Langue)->pictureKey(), QString::fromLatin1(c.image));
         EXPECT_EQ(w->choixLangue().coche()->y(), image(w->choixLangue().panneau(), c.langue)->y());
         w.reset();
@@ -89,8 +89,8 @@ TEST_F(PanelsWindow, clickingItalianoSwitchesEveryScreenAndTheMenuAtOnce)
         { texte(w->optionsJeu().panneau(), 4)->caption(), "Pedine di lusso" },
         { w->aPropos().ligne(LienAPropos::Contact)->caption(), "Contatta l'autore" },
         { w->aPropos().ligne(LienAPropos::Telecharger)->caption(), "Scarica CQ Royale" },
-        { w->PnlEssai->caption(), "Tentativo" },
-        { w->AideChoixJeuStr, "Dimensioni" },
+        { w->colonne().essai()->caption(), "Tentativo" },
+        { w->colonne().texteAide(BoutonColonne::Taille, false), "Dimensioni" },
         { w->Aide1->title(), "Aiuti" },
         { w->ActionAide->text(), "Aiuti" },
         { w->ActionAPropos->text(), "Chi CQ Royale" },
@@ -120,7 +120,7 @@ TEST_F(PanelsWindow, aLanguagesHoleFlagAndLabelEachChooseIt)
         EXPECT_EQ(w->indexLangue, 1);
         EXPECT_EQ(w->choixLangue().coche()->y(), image(w->choixLangue().panneau(), 1)->y());
         EXPECT_EQ(w->choixLangue().titre()->caption(), QStringLiteral("Sprache"));
-        EXPECT_EQ(w->PnlTemps->caption(), QStringLiteral("Zeit"));
+        EXPECT_EQ(w->colonne().temps()->caption(), QStringLiteral("Zeit"));
     }
 }
 
