@@ -67,14 +67,33 @@ bool TfrmMain::eventFilter(QObject *objet, QEvent *event)
     }
 }
 
-void TfrmMain::surAction(QAction *action, void (TfrmMain::*handler)())
+void TfrmMain::executeCommande(CommandeMenu commande)
 {
-    connect(action, &QAction::triggered, this, [this, handler] {
-        if (occupe())
-            return;
-        const Occupation occupation(*this);
-        (this->*handler)();
-    });
+    if (occupe())
+        return;
+    const Occupation occupation(*this);
+    switch (commande) {
+    case CommandeMenu::Aide:
+        return ActionAideExecute();
+    case CommandeMenu::APropos:
+        return ActionAProposExecute();
+    case CommandeMenu::PlateauComplet:
+        return ActionAffichPlateauCompletExecute();
+    case CommandeMenu::MeilleursScores:
+        return ActionMeilleursScoresExecute();
+    case CommandeMenu::Parties:
+        return ActionPartiesExecute();
+    case CommandeMenu::Telecharger:
+        return ActionTelechargerExecute();
+    case CommandeMenu::Records:
+        return ActionRecordsExecute();
+    case CommandeMenu::Marques:
+        return ActionMarquesExecute();
+    case CommandeMenu::Indice:
+        return ActionIndiceExecute();
+    case CommandeMenu::Ordinateur:
+        return ActionOrdinateurExecute();
+    }
 }
 
 Layout TfrmMain::layoutCourant() const

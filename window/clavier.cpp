@@ -114,7 +114,7 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
         return key == Qt::Key_Escape || key == Qt::Key_F1;
     }
     if (key == Qt::Key_F1) {
-        ActionAide->trigger();
+        m_menu->action(CommandeMenu::Aide)->trigger();
         return true;
     }
     if (pageAccueilVisible()) {

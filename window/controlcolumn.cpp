@@ -7,6 +7,7 @@
 #include "ui/panellayout.h"
 #include "ui/sons.h"
 #include "ui/textes.h"
+#include "ui/textesextra.h"
 #include "window/frmmain.h"
 
 #include <QAction>
@@ -74,11 +75,8 @@ void TfrmMain::ImageBtnMouseLeave()
 
 void TfrmMain::MenuClick()
 {
-    for (QAction *a : { ActionAide, ActionAPropos, ActionAffichPlateauComplet, ActionTelecharger,
-             ActionIndice, ActionRecords, ActionMarques, SeparateurOrdinateur, ActionOrdinateur,
-             ActionsForce[0], ActionsForce[1], ActionsForce[2], ActionClesJoueur })
-        a->setVisible(!FenOuverte);
-    ActionMarques->setChecked(marquesPions);
+    m_menu->montreItems(!FenOuverte);
+    m_menu->montreMarques(marquesPions);
     if (FenOuverte)
         SignaleFenetreOuverte();
 }
@@ -149,22 +147,8 @@ void TfrmMain::TraduitControles()
 
 void TfrmMain::TraduitMenu()
 {
-    if (const TextesMenu *t = textesMenu(indexLangue)) {
-        Aide1->setTitle(QString::fromUtf8(t->aide));
-        Affichage1->setTitle(QString::fromUtf8(t->affichage));
-        ActionAffichPlateauComplet->setText(QString::fromUtf8(t->plateauComplet));
-        ActionMeilleursScores->setText(QString::fromUtf8(t->meilleursScores));
-        ActionParties->setText(QString::fromUtf8(t->parties));
-        Nouvelleversion1->setTitle(QString::fromUtf8(t->nouvelleVersion));
-        ActionTelecharger->setText(QString::fromUtf8(t->telecharger));
-    }
-    TraduitMenuExtras();
-    // The help item says what its menu's title says; the about item, the
-    // about panel's title.
-    if (const TextesMenu *t = textesMenu(indexLangue))
-        ActionAide->setText(QString::fromUtf8(t->aide));
-    if (const TextesTitres *t = textesTitres(indexLangue))
-        ActionAPropos->setText(QString::fromUtf8(t->aPropos));
+    const TextesExtra *extra = textesExtra(indexLangue);
+    m_menu->traduit(textesMenu(indexLangue), textesTitres(indexLangue), extra ? *extra : *textesExtra(2));
 }
 
 } // namespace cq

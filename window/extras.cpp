@@ -18,31 +18,6 @@
 namespace cq
 {
 
-void TfrmMain::creeMenuExtras()
-{
-    // After the display menu's own items: the menus keep their order.
-    ActionRecords = Affichage1->addAction(QString());
-    ActionMarques = Affichage1->addAction(QString());
-    ActionMarques->setCheckable(true);
-    ActionIndice = Affichage1->addAction(QString());
-    surAction(ActionRecords, &TfrmMain::ActionRecordsExecute);
-    surAction(ActionMarques, &TfrmMain::ActionMarquesExecute);
-    surAction(ActionIndice, &TfrmMain::ActionIndiceExecute);
-    creeMenuOrdinateur();
-    TraduitMenuExtras();
-}
-
-void TfrmMain::TraduitMenuExtras()
-{
-    const TextesExtra *t = textesExtra(indexLangue);
-    if (!t)
-        t = textesExtra(2);
-    ActionRecords->setText(QString::fromUtf8(t->records));
-    ActionMarques->setText(QString::fromUtf8(t->marques));
-    ActionIndice->setText(QString::fromUtf8(t->indice));
-    TraduitMenuOrdinateur();
-}
-
 void TfrmMain::ActionIndiceExecute()
 {
     if (m_session.Indice(m_env.hasard()))
@@ -71,7 +46,7 @@ void TfrmMain::litExtras()
 {
     const ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().lu));
     marquesPions = extras.pegMarks();
-    ActionMarques->setChecked(marquesPions);
+    m_menu->montreMarques(marquesPions);
     if (marquesPions)
         RafraichitPions();
     const ComputerGameSettings ordinateur = extras.computerGame();

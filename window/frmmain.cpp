@@ -85,6 +85,10 @@ void TfrmMain::creeMinuteries()
         if (!PnlPlateau->isHidden())
             ImagePlateau->setPicture(m_images->board(m_nomPlateau, ImagePlateau->width()));
     });
+    TimerOrdinateur = new QTimer(this);
+    TimerOrdinateur->setSingleShot(true);
+    TimerOrdinateur->setInterval(kDelaiOrdinateur);
+    connect(TimerOrdinateur, &QTimer::timeout, this, &TfrmMain::OrdinateurJoueRangee);
     TimerClignote = new QTimer(this);
     TimerClignote->setInterval(50);
     connect(TimerClignote, &QTimer::timeout, this, &TfrmMain::TimerClignoteTimer);
@@ -185,37 +189,15 @@ void TfrmMain::creeMessage()
 
 void TfrmMain::creeMenu()
 {
-    Aide1 = creeMenuHaut(QStringLiteral("Aide1"), QStringLiteral("Aide"));
-    ActionAide = Aide1->addAction(QStringLiteral("Aide"));
-    ActionAPropos = Aide1->addAction(QStringLiteral("A propos de CQ Royale"));
-    Affichage1 = creeMenuHaut(QStringLiteral("Affichage1"), QStringLiteral("Affichage"));
-    ActionAffichPlateauComplet = Affichage1->addAction(QStringLiteral("Afficher le plateau entier"));
-    ActionMeilleursScores = Affichage1->addAction(QStringLiteral("Meilleurs Scores"));
-    ActionParties = Affichage1->addAction(QStringLiteral("Afficher les meilleurs jeux"));
-    Nouvelleversion1 = creeMenuHaut(QStringLiteral("Nouvelleversion1"), QStringLiteral("Nouvelle version"));
-    Nouvelleversion1Action = Nouvelleversion1->menuAction();
-    Nouvelleversion1Action->setVisible(false);
-    ActionTelecharger = Nouvelleversion1->addAction(QStringLiteral("Télécharger la nouvelle version"));
-    surAction(ActionAide, &TfrmMain::ActionAideExecute);
-    surAction(ActionAPropos, &TfrmMain::ActionAProposExecute);
-    surAction(ActionAffichPlateauComplet, &TfrmMain::ActionAffichPlateauCompletExecute);
-    surAction(ActionMeilleursScores, &TfrmMain::ActionMeilleursScoresExecute);
-    surAction(ActionParties, &TfrmMain::ActionPartiesExecute);
-    surAction(ActionTelecharger, &TfrmMain::ActionTelechargerExecute);
-    creeMenuExtras();
-}
-
-QMenu *TfrmMain::creeMenuHaut(const QString &nom, const QString &titre)
-{
-    QMenu *menu = menuBar()->addMenu(titre);
-    menu->setObjectName(nom);
-    connect(menu, &QMenu::aboutToShow, this, &TfrmMain::MenuClick);
-    // Beside an open panel the help menu drops down with every item hidden.
-    // Qt gives a menu with nothing to show a null size, and a window once
-    // shown at a null size is never put on screen again, even with its items
-    // back: the menu keeps a size of at least one pixel.
-    menu->setMinimumSize(1, 1);
-    return menu;
+    m_menu = new MenuPrincipal(menuBar());
+    connect(m_menu, &MenuPrincipal::commande, this, &TfrmMain::executeCommande);
+    connect(m_menu, &MenuPrincipal::ouverture, this, &TfrmMain::MenuClick);
+    connect(m_menu, &MenuPrincipal::forceChoisie, this,
+        [this](Strength force) { ecritReglagesOrdinateur(force, m_session.clesDuJoueur()); });
+    connect(m_menu, &MenuPrincipal::clesJoueurChoisies, this,
+        [this](bool clesJoueur) { ecritReglagesOrdinateur(m_session.force(), clesJoueur); });
+    TraduitMenu();
+    montreReglagesOrdinateur();
 }
 
 PanneauFenetre *TfrmMain::panneauOuvert() const

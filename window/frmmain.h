@@ -14,6 +14,7 @@
 #include "window/colonnecontroles.h"
 #include "window/ecranaccueil.h"
 #include "window/ecranapropos.h"
+#include "window/menuprincipal.h"
 #include "window/panneauchoix.h"
 #include "window/panneaufenetre.h"
 #include "window/piecesplateau.h"
@@ -67,6 +68,7 @@ public:
 
     EcranAccueil &accueil() const { return *m_accueil; }
     ColonneControles &colonne() const { return *m_colonne; }
+    MenuPrincipal &menu() const { return *m_menu; }
     // The panel windows over the page.
     EcranMessage &message() const { return *m_message; }
     PanneauChoix &choixJeu() const { return *m_choixJeu; }
@@ -291,21 +293,16 @@ public:
     void ActionIndiceExecute();
     void ActionRecordsExecute();
     void ActionMarquesExecute();
-    void creeMenuExtras();
-    void TraduitMenuExtras();
     RecordsStore &records();
     void litExtras();
     void ecritExtras();
     // The peg picture of a colour, with its mark while peg marks are on.
     void chargePion(Control *control, int code);
-    QAction *ActionIndice = nullptr, *ActionRecords = nullptr, *ActionMarques = nullptr;
 
     // --- the computer breaking the player's code (window/ordinateur.cpp)
-    void creeMenuOrdinateur();
-    void TraduitMenuOrdinateur();
     // The menu's strength and key items show the session's, and set them.
     void montreReglagesOrdinateur();
-    void ecritReglagesOrdinateur();
+    void ecritReglagesOrdinateur(Strength force, bool clesJoueur);
     void ActionOrdinateurExecute();
     void lanceOrdinateur();
     // A click on a piece of the board during the computer's game.
@@ -321,8 +318,6 @@ public:
     QString texteAideEtape() const;
     static constexpr int kDelaiOrdinateur = 700; // ms between the computer's rows
     static constexpr int kAttentePionOrdinateur = 90; // ms between the pegs of its row
-    QAction *SeparateurOrdinateur = nullptr, *ActionOrdinateur = nullptr, *ActionClesJoueur = nullptr;
-    std::array<QAction *, 3> ActionsForce {}; // low, medium, strong
     QTimer *TimerOrdinateur = nullptr;
     bool marquesPions = false;
     int colonneClavier = 1; // the keyboard cursor on the current row
@@ -369,10 +364,6 @@ public:
     QTimer *TimerClignote = nullptr;
     // Decodes the sharper board picture once a resize has settled.
     QTimer *m_timerImagePlateau = nullptr;
-    QMenu *Aide1 = nullptr, *Affichage1 = nullptr, *Nouvelleversion1 = nullptr;
-    QAction *ActionAide = nullptr, *ActionAPropos = nullptr, *ActionAffichPlateauComplet = nullptr,
-            *ActionMeilleursScores = nullptr, *ActionParties = nullptr, *ActionTelecharger = nullptr;
-    QAction *Nouvelleversion1Action = nullptr;
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -410,7 +401,7 @@ private:
     };
 
     // A menu command, ignored while a step is under way.
-    void surAction(QAction *action, void (TfrmMain::*handler)());
+    void executeCommande(CommandeMenu commande);
     void creeControles();
     void creeAccueil();
     void creePlateau();
@@ -422,7 +413,6 @@ private:
     void creePanneaux();
     void creeMessage();
     void creeMenu();
-    QMenu *creeMenuHaut(const QString &nom, const QString &titre);
     void branchePanneau(PanneauFenetre *panneau);
     PanneauChoix *creePanneauChoix(Panneau sorte, void (TfrmMain::*choix)(int));
     ImageControl *creePiece(QWidget *parent, const Piece &piece, const QRect &bounds);
@@ -442,6 +432,7 @@ private:
     std::unique_ptr<ImageCollection> m_images;
     EcranAccueil *m_accueil = nullptr;
     ColonneControles *m_colonne = nullptr;
+    MenuPrincipal *m_menu = nullptr;
     EcranMessage *m_message = nullptr;
     PanneauChoix *m_choixJeu = nullptr, *m_optionsJeu = nullptr, *m_choixLangue = nullptr;
     EcranAPropos *m_aPropos = nullptr;

@@ -30,7 +30,7 @@ void TfrmMain::ActionMarquesExecute()
     // From the game's own state: a toggle the window ignored mid-step left the
     // item's check behind, and the menu puts it right when it opens.
     marquesPions = !marquesPions;
-    ActionMarques->setChecked(marquesPions);
+    m_menu->montreMarques(marquesPions);
     RafraichitPions();
 }
 

@@ -22,7 +22,7 @@ void TfrmMain::LitReponseVersion(const QStringList &lignes)
     if (r.version)
         NewVersion = *r.version;
     if (r.differente)
-        Nouvelleversion1Action->setVisible(true);
+        m_menu->montreNouvelleVersion();
     VersionDetectee = r.lue;
 }
 

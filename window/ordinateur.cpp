@@ -24,60 +24,19 @@ namespace
         const TextesExtra *t = textesExtra(indexLangue);
         return t ? *t : *textesExtra(2);
     }
-
-    constexpr Strength kForces[] = { Strength::Low, Strength::Medium, Strength::Strong };
 } // namespace
-
-void TfrmMain::creeMenuOrdinateur()
-{
-    SeparateurOrdinateur = Affichage1->addSeparator();
-    ActionOrdinateur = Affichage1->addAction(QString());
-    surAction(ActionOrdinateur, &TfrmMain::ActionOrdinateurExecute);
-    auto *groupe = new QActionGroup(this);
-    for (std::size_t i = 0; i < ActionsForce.size(); ++i) {
-        QAction *a = Affichage1->addAction(QString());
-        a->setCheckable(true);
-        groupe->addAction(a);
-        ActionsForce[i] = a;
-        connect(a, &QAction::triggered, this, [this] { ecritReglagesOrdinateur(); });
-    }
-    ActionClesJoueur = Affichage1->addAction(QString());
-    ActionClesJoueur->setCheckable(true);
-    connect(ActionClesJoueur, &QAction::triggered, this, [this] { ecritReglagesOrdinateur(); });
-    TimerOrdinateur = new QTimer(this);
-    TimerOrdinateur->setSingleShot(true);
-    TimerOrdinateur->setInterval(kDelaiOrdinateur);
-    connect(TimerOrdinateur, &QTimer::timeout, this, &TfrmMain::OrdinateurJoueRangee);
-    montreReglagesOrdinateur();
-}
-
-void TfrmMain::TraduitMenuOrdinateur()
-{
-    const TextesExtra &t = textes(indexLangue);
-    ActionOrdinateur->setText(QString::fromUtf8(t.ordinateur));
-    const char *forces[] = { t.forceFaible, t.forceMoyenne, t.forceForte };
-    for (std::size_t i = 0; i < ActionsForce.size(); ++i)
-        ActionsForce[i]->setText(QString::fromUtf8(forces[i]));
-    ActionClesJoueur->setText(QString::fromUtf8(t.clesJoueur));
-}
 
 void TfrmMain::montreReglagesOrdinateur()
 {
-    for (std::size_t i = 0; i < ActionsForce.size(); ++i)
-        ActionsForce[i]->setChecked(kForces[i] == m_session.force());
-    ActionClesJoueur->setChecked(m_session.clesDuJoueur());
+    m_menu->montreReglagesOrdinateur(m_session.force(), m_session.clesDuJoueur());
 }
 
-void TfrmMain::ecritReglagesOrdinateur()
+void TfrmMain::ecritReglagesOrdinateur(Strength force, bool clesJoueur)
 {
     // Menu items that a step under way would change are put back.
     if (occupe())
         return montreReglagesOrdinateur();
-    Strength force = m_session.force();
-    for (std::size_t i = 0; i < ActionsForce.size(); ++i)
-        if (ActionsForce[i]->isChecked())
-            force = kForces[i];
-    m_session.prendReglagesOrdinateur(force, ActionClesJoueur->isChecked());
+    m_session.prendReglagesOrdinateur(force, clesJoueur);
 }
 
 void TfrmMain::ActionOrdinateurExecute()

@@ -159,18 +159,18 @@ TEST_F(AnimationWindow, menuCommandsWaitTheScoringOut)
         prepare();
         const QSize taille = w->size();
         valideAvec(attente, [&] {
-            cliqueMenu(w->Affichage1);
-            EXPECT_FALSE(w->Affichage1->isVisible());
-            w->ActionAffichPlateauComplet->trigger();
-            w->ActionParties->trigger();
-            w->ActionAide->trigger();
-            w->ActionAPropos->trigger();
+            cliqueMenu(w->menu().affichage());
+            EXPECT_FALSE(w->menu().affichage()->isVisible());
+            w->menu().action(CommandeMenu::PlateauComplet)->trigger();
+            w->menu().action(CommandeMenu::Parties)->trigger();
+            w->menu().action(CommandeMenu::Aide)->trigger();
+            w->menu().action(CommandeMenu::APropos)->trigger();
         });
         verifieRangeeSuivante();
         EXPECT_EQ(w->size(), taille);
         EXPECT_EQ(w->PlateauEntierX, 0);
         // The best games command asks again once the row is scored.
-        w->ActionParties->trigger();
+        w->menu().action(CommandeMenu::Parties)->trigger();
         EXPECT_EQ(w->message().situation(), TypeMessage::MeilleuresParties);
         ferme();
     }

@@ -14,7 +14,7 @@ namespace cq::test
 class ComputerWindowTest : public ExtrasWindow
 {
 protected:
-    void ordinateur() { w->ActionOrdinateur->trigger(); }
+    void ordinateur() { w->menu().action(CommandeMenu::Ordinateur)->trigger(); }
     // The computer's delay is over.
     void joueOrdinateur()
     {
@@ -118,7 +118,7 @@ TEST_F(ComputerWindowTest, theComputerBreaksTheCodeComposedOnTheCodeRow)
 TEST_F(ComputerWindowTest, theKeyPegsThePlayerGivesAreCheckedBeforeTheyAreTaken)
 {
     ouvrePlateau();
-    w->ActionClesJoueur->trigger();
+    w->menu().actionClesJoueur()->trigger();
     ASSERT_TRUE(w->session().clesDuJoueur());
     ordinateur();
     composeCode({ 5, 6, 1, 2 });
@@ -135,10 +135,10 @@ TEST_F(ComputerWindowTest, theKeyPegsThePlayerGivesAreCheckedBeforeTheyAreTaken)
     EXPECT_EQ(w->session().clesProposees(), (Score { 3, 1 }));
     // The peg marks drawn on and off keep the key pegs put, and the computer's row.
     const auto avant = etat();
-    w->ActionMarques->trigger();
+    w->menu().action(CommandeMenu::Marques)->trigger();
     EXPECT_EQ(etat(), avant);
     EXPECT_TRUE(qobject_cast<ImageControl *>(piece(NomPiece({ RolePiece::Cle, 1, 4 })))->hasPicture());
-    w->ActionMarques->trigger();
+    w->menu().action(CommandeMenu::Marques)->trigger();
     EXPECT_EQ(etat(), avant);
     valide();
     ASSERT_EQ(w->message().situation(), TypeMessage::ReponseImpossible);
@@ -193,7 +193,7 @@ TEST_F(ComputerWindowTest, startingItDuringAGameAsksFirstAndItIsNeverStored)
     EXPECT_EQ(r[0].filing.decodeur, Decodeur::Joueur);
     EXPECT_EQ(r[0].games, 1);
 
-    w->ActionsForce[2]->trigger();
+    w->menu().actionForce(Strength::Strong)->trigger();
     composeCode({ 6, 5, 4, 3 });
     valide();
     joueOrdinateur();
@@ -213,8 +213,8 @@ TEST_F(ComputerWindowTest, startingItDuringAGameAsksFirstAndItIsNeverStored)
     ouvrePlateau();
     EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_EQ(w->session().force(), Strength::Strong);
-    EXPECT_TRUE(w->ActionsForce[2]->isChecked());
-    EXPECT_FALSE(w->ActionsForce[1]->isChecked());
+    EXPECT_TRUE(w->menu().actionForce(Strength::Strong)->isChecked());
+    EXPECT_FALSE(w->menu().actionForce(Strength::Medium)->isChecked());
 }
 
 // A keyboard player composes the code and answers the computer's rows: a
@@ -223,7 +223,7 @@ TEST_F(ComputerWindowTest, startingItDuringAGameAsksFirstAndItIsNeverStored)
 TEST_F(ComputerWindowTest, theKeyboardComposesTheCodeAndGivesTheKeyPegs)
 {
     ouvrePlateau();
-    w->ActionClesJoueur->trigger();
+    w->menu().actionClesJoueur()->trigger();
     ordinateur();
     tape({ 5, 6, 1, 2 });
     EXPECT_EQ(w->jeu().combinaison, (Code { 0, 5, 6, 1, 2 }));

@@ -38,7 +38,7 @@ protected:
             c[std::size_t(col)] = piece(QStringLiteral("P%1").arg(10 * r + col))->hint().toInt();
         return c;
     }
-    void indice() { w->ActionIndice->trigger(); }
+    void indice() { w->menu().action(CommandeMenu::Indice)->trigger(); }
     std::vector<FilingRecords> lesRecords() { return RecordsStore(env.cheminRecords()).records(); }
 };
 
@@ -231,8 +231,9 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
     }
     clique(w->message().boutonValider());
     // Given up three ways: the stop button, the size button, the best games.
-    for (const auto &abandon : std::vector<std::function<void()>> { [this] { clique(bouton(2)); },
-             [this] { clique(bouton(4)); }, [this] { w->ActionParties->trigger(); } }) {
+    for (const auto &abandon :
+        std::vector<std::function<void()>> { [this] { clique(bouton(2)); }, [this] { clique(bouton(4)); },
+            [this] { w->menu().action(CommandeMenu::Parties)->trigger(); } }) {
         partie();
         joueRangee({ 5, 5, 6, 6 });
         valide();
@@ -267,7 +268,7 @@ TEST_F(ExtrasWindowTest, everyFinishedGameIsRecordedAndTheDialogShowsThem)
     assistees.winsByTries[1] = 1;
     EXPECT_EQ(lesRecords(), (std::vector<FilingRecords> { ordinaires, assistees }));
 
-    w->ActionRecords->trigger();
+    w->menu().action(CommandeMenu::Records)->trigger();
     QCoreApplication::processEvents();
     auto *dialogue = w->findChild<RecordsDialog *>();
     ASSERT_TRUE(dialogue);
@@ -299,7 +300,7 @@ TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
         joueRangee({ 1, 2, 5, 6 });
         valide();
         joueRangee({ 3, 4 });
-        w->ActionMarques->trigger();
+        w->menu().action(CommandeMenu::Marques)->trigger();
         ASSERT_TRUE(w->marquesPions);
         // Every peg of the board and the strip, and the choice panels' check marks.
         auto verifie = [this](bool marques, int attendus) {
@@ -334,9 +335,9 @@ TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
         // Resumed with the marks, without a colour chosen yet.
         ouvrePlateau();
         EXPECT_TRUE(w->marquesPions);
-        EXPECT_TRUE(w->ActionMarques->isChecked());
+        EXPECT_TRUE(w->menu().action(CommandeMenu::Marques)->isChecked());
         verifie(true, 2 * 6 + 4 + 6);
-        w->ActionMarques->trigger();
+        w->menu().action(CommandeMenu::Marques)->trigger();
         verifie(false, 2 * 6 + 4 + 6);
         ferme();
     }
@@ -352,14 +353,14 @@ TEST_F(ExtrasWindowTest, theSettingsFileIsTheSameWithAndWithoutTheAdditions)
         env.random.values = kCode1234;
         ouvrePlateau();
         if (additions)
-            w->ActionMarques->trigger();
+            w->menu().action(CommandeMenu::Marques)->trigger();
         valide();
         joueRangee({ 5, 5, 6, 6 });
         valide();
         if (additions) {
             env.random.values = { 3 };
             indice();
-            w->ActionRecords->trigger();
+            w->menu().action(CommandeMenu::Records)->trigger();
             QCoreApplication::processEvents();
             auto *dialogue = w->findChild<RecordsDialog *>();
             EXPECT_TRUE(dialogue);
@@ -383,16 +384,18 @@ TEST_F(ExtrasWindowTest, theSettingsFileIsTheSameWithAndWithoutTheAdditions)
 TEST_F(ExtrasWindowTest, theNewMenuItemsHideBesideAnOpenPanel)
 {
     ouvrePlateau();
-    const QList<QAction *> items { w->ActionRecords, w->ActionMarques, w->ActionIndice,
-        w->SeparateurOrdinateur, w->ActionOrdinateur, w->ActionsForce[0], w->ActionsForce[1],
-        w->ActionsForce[2], w->ActionClesJoueur };
-    EXPECT_EQ(w->Affichage1->actions().mid(3), items);
+    const QList<QAction *> items { w->menu().action(CommandeMenu::Records),
+        w->menu().action(CommandeMenu::Marques), w->menu().action(CommandeMenu::Indice),
+        w->menu().separateurOrdinateur(), w->menu().action(CommandeMenu::Ordinateur),
+        w->menu().actionForce(Strength::Low), w->menu().actionForce(Strength::Medium),
+        w->menu().actionForce(Strength::Strong), w->menu().actionClesJoueur() };
+    EXPECT_EQ(w->menu().affichage()->actions().mid(3), items);
     for (const bool panneau : { true, false }) {
         panneau ? clique(bouton(3)) : w->fermePanneau(w->optionsJeu());
         w->MenuClick();
         for (QAction *a : items)
             EXPECT_EQ(a->isVisible(), !panneau) << a->text().toStdString();
-        EXPECT_EQ(w->ActionAffichPlateauComplet->isVisible(), !panneau);
+        EXPECT_EQ(w->menu().action(CommandeMenu::PlateauComplet)->isVisible(), !panneau);
     }
     // In the middle of a scored row the items do nothing.
     valide();

@@ -194,7 +194,7 @@ TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
         { "options", [this] { clique(bouton(3)); }, [this] { EXPECT_TRUE(w->jeu().partieEnCours); } },
         { "language", [this] { w->ouvrePanneau(w->choixLangue(), &TfrmMain::AjusteChoixLangue); }, nullptr },
         { "game choice", [this] { w->OuvreChoixJeu(); }, nullptr },
-        { "about", [this] { w->ActionAPropos->trigger(); }, nullptr },
+        { "about", [this] { w->menu().action(CommandeMenu::APropos)->trigger(); }, nullptr },
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -235,7 +235,8 @@ TEST_F(KeyboardWindow, escapeReachesTheGameThroughTheFocusAfterAMenuClosedWithEs
         QTest::keyClick(f ? f : w.get(), Qt::Key(key));
     };
     QMenuBar *barre = w->menuBar();
-    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(w->Affichage1->menuAction()).center());
+    QTest::mouseClick(
+        barre, Qt::LeftButton, {}, barre->actionGeometry(w->menu().affichage()->menuAction()).center());
     QWidget *menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_Escape);

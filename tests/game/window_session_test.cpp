@@ -494,13 +494,13 @@ TEST_F(SessionWindow, aClickBesideAnOpenPanelMakesItBlinkWithTheErrorSound)
     EXPECT_FALSE(w->message().titre()->isHidden());
     // The menus open with only the best scores and best games while a panel is open.
     w->MenuClick();
-    EXPECT_FALSE(w->ActionAffichPlateauComplet->isVisible());
-    EXPECT_FALSE(w->ActionAide->isVisible());
-    EXPECT_TRUE(w->ActionMeilleursScores->isVisible());
-    EXPECT_TRUE(w->ActionParties->isVisible());
+    EXPECT_FALSE(w->menu().action(CommandeMenu::PlateauComplet)->isVisible());
+    EXPECT_FALSE(w->menu().action(CommandeMenu::Aide)->isVisible());
+    EXPECT_TRUE(w->menu().action(CommandeMenu::MeilleursScores)->isVisible());
+    EXPECT_TRUE(w->menu().action(CommandeMenu::Parties)->isVisible());
     annule();
     w->MenuClick();
-    EXPECT_TRUE(w->ActionAffichPlateauComplet->isVisible());
+    EXPECT_TRUE(w->menu().action(CommandeMenu::PlateauComplet)->isVisible());
 }
 
 } // namespace cq::test

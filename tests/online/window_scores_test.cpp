@@ -303,7 +303,7 @@ class PartiesWindow : public ScoresWindow
 protected:
     TFormParties *ouvreParties()
     {
-        w->ActionParties->trigger();
+        w->menu().action(CommandeMenu::Parties)->trigger();
         return ouvert<TFormParties>();
     }
     // The best score line of the server for a record.
@@ -551,13 +551,13 @@ TEST_F(PartiesWindow, duringAGameItAsksFirstAndOpensOnTheGamesCategory)
     ouvrePlateau();
     valide();
     ASSERT_TRUE(w->jeu().partieEnCours);
-    w->ActionParties->trigger();
+    w->menu().action(CommandeMenu::Parties)->trigger();
     EXPECT_EQ(w->message().situation(), TypeMessage::MeilleuresParties);
     EXPECT_EQ(ouvert<TFormParties>(), nullptr);
     clique(w->message().boutonAnnuler());
     EXPECT_TRUE(w->jeu().partieEnCours);
     EXPECT_EQ(ouvert<TFormParties>(), nullptr);
-    w->ActionParties->trigger();
+    w->menu().action(CommandeMenu::Parties)->trigger();
     clique(w->message().boutonValider());
     EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_TRUE(w->ImageCache->isHidden());
@@ -584,7 +584,7 @@ TEST_F(ScoresWindow, theScoreTableOpensInTheBrowserInTheGamesLanguage)
     ecritIni("[Parametres Jeu]\nIndexLangue=3\n");
     ouvre();
     env.requetes.clear();
-    w->ActionMeilleursScores->trigger();
+    w->menu().action(CommandeMenu::MeilleursScores)->trigger();
     ASSERT_EQ(env.urlsOuvertes.size(), 1u);
     EXPECT_EQ(env.urlsOuvertes[0].toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority),
         "/cqroyale/cqroyale_affiche_scores.php?lang=es");

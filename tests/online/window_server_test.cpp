@@ -147,7 +147,7 @@ TEST_F(WindowWithServer, aWonGameIsFiledThenShownAndReplayedFromTheServer)
     // A first result of the category: time, then tries, both inserted.
     EXPECT_EQ(deposeScores(kPseudo, 2), (QStringList { "Best time +", "Best number of tries +" }));
 
-    w->ActionParties->trigger();
+    w->menu().action(CommandeMenu::Parties)->trigger();
     ASSERT_TRUE(attend([this] { return ouvert<TFormParties>() != nullptr; }));
     TFormParties *d = ouvert<TFormParties>();
     ASSERT_TRUE(meilleurEst(d, d->rbTemps, kPseudo));
@@ -173,7 +173,7 @@ TEST_F(WindowWithServer, aWonGameIsFiledThenShownAndReplayedFromTheServer)
     gagne({ { 1, 1, 1, 1 } }, 60);
     EXPECT_EQ(
         deposeScores(QStringLiteral("Zoë"), 2), (QStringList { "Best time =", "Best number of tries =" }));
-    w->ActionParties->trigger();
+    w->menu().action(CommandeMenu::Parties)->trigger();
     ASSERT_TRUE(attend([this] { return ouvert<TFormParties>() != nullptr; }));
     d = ouvert<TFormParties>();
     clique(d->rbEssais);

@@ -123,7 +123,7 @@ protected:
     {
         if (!w)
             demarre();
-        w->ActionTelecharger->trigger();
+        w->menu().action(CommandeMenu::Telecharger)->trigger();
         return dialogue();
     }
     // The dialog opens once the step that asked for it has ended.
@@ -622,10 +622,10 @@ TEST_F(UpdateWindow, TheMenuAndTheAboutPanelsLinkOpenTheDialogOrTheServersPage)
         env.urlsOuvertes.clear();
         ouvre();
         if (c.lien) {
-            w->ActionAPropos->trigger();
+            w->menu().action(CommandeMenu::APropos)->trigger();
             clique(w->aPropos().ligne(LienAPropos::Telecharger));
         } else {
-            w->ActionTelecharger->trigger();
+            w->menu().action(CommandeMenu::Telecharger)->trigger();
         }
         auto *d = dialogue();
         EXPECT_EQ(d != nullptr, c.dialogue);
@@ -657,9 +657,9 @@ TEST_F(UpdateWindow, TheVersionReplyShowsTheMenuWhenItsTextDiffers)
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.cas);
         ouvre();
-        EXPECT_FALSE(w->Nouvelleversion1Action->isVisible());
+        EXPECT_FALSE(w->menu().nouvelleVersion()->menuAction()->isVisible());
         w->LitReponseVersion(c.lignes);
-        EXPECT_EQ(w->Nouvelleversion1Action->isVisible(), c.menu);
+        EXPECT_EQ(w->menu().nouvelleVersion()->menuAction()->isVisible(), c.menu);
         EXPECT_EQ(w->VersionDetectee, c.detectee);
         TFormTele *d = ouvreDialogue();
         ASSERT_TRUE(d);
@@ -672,7 +672,7 @@ TEST_F(UpdateWindow, TheVersionReplyShowsTheMenuWhenItsTextDiffers)
     w->LitReponseVersion({});
     w->LitReponseVersion({ "version:1.1" });
     w->LitReponseVersion({ "version:1.2" });
-    EXPECT_FALSE(w->Nouvelleversion1Action->isVisible());
+    EXPECT_FALSE(w->menu().nouvelleVersion()->menuAction()->isVisible());
     EXPECT_EQ(w->NewVersion, QStringLiteral("1.1"));
 }
 
@@ -717,9 +717,9 @@ TEST_F(UpdateWindow, TheVersionIsAskedAtStartOnTheReplyChannelAndItsReplyShowsTh
     EXPECT_EQ(env.requetes.front().type, TypeRequete::Version);
     EXPECT_EQ(env.requetes.front().adresse,
         QUrl(serveur.adresse().toString() + "/cqroyale/cqroyale_sendversion.php"));
-    EXPECT_FALSE(w->Nouvelleversion1Action->isVisible());
+    EXPECT_FALSE(w->menu().nouvelleVersion()->menuAction()->isVisible());
     env.repond("<html>\r\nversion: 1.1\r\n</html>\r\n");
-    EXPECT_TRUE(w->Nouvelleversion1Action->isVisible());
+    EXPECT_TRUE(w->menu().nouvelleVersion()->menuAction()->isVisible());
     EXPECT_EQ(w->NewVersion, QStringLiteral(" 1.1"));
 }
 

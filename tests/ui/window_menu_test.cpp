@@ -41,19 +41,19 @@ TEST_F(MenuWindow, theHelpMenuOpensAgainOnceThePanelBesideItIsClosed)
     ouvre();
     clique(w->accueil().bouton(BoutonImage::Langue));
     ASSERT_FALSE(w->choixLangue().panneau()->isHidden());
-    ouvreMenu(w->Aide1);
-    EXPECT_EQ(actionsVisibles(w->Aide1), 0);
+    ouvreMenu(w->menu().aide());
+    EXPECT_EQ(actionsVisibles(w->menu().aide()), 0);
     EXPECT_TRUE(w->TimerClignote->isActive());
-    fermeMenu(w->Aide1);
+    fermeMenu(w->menu().aide());
     clique(w->choixLangue().boutonOK());
     ASSERT_TRUE(w->choixLangue().panneau()->isHidden());
 
-    for (QMenu *menu : { w->Aide1, w->Affichage1, w->Aide1 }) {
+    for (QMenu *menu : { w->menu().aide(), w->menu().affichage(), w->menu().aide() }) {
         SCOPED_TRACE(menu->objectName().toStdString());
         EXPECT_TRUE(ouvreMenu(menu));
         // The display menu's three, and the records, the peg marks, the hint,
         // and the computer's game with its settings after a separator.
-        EXPECT_EQ(actionsVisibles(menu), menu == w->Aide1 ? 2 : 12);
+        EXPECT_EQ(actionsVisibles(menu), menu == w->menu().aide() ? 2 : 12);
         fermeMenu(menu);
     }
 }

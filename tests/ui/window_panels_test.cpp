@@ -91,10 +91,10 @@ TEST_F(PanelsWindow, clickingItalianoSwitchesEveryScreenAndTheMenuAtOnce)
         { w->aPropos().ligne(LienAPropos::Telecharger)->caption(), "Scarica CQ Royale" },
         { w->colonne().essai()->caption(), "Tentativo" },
         { w->colonne().texteAide(BoutonColonne::Taille, false), "Dimensioni" },
-        { w->Aide1->title(), "Aiuti" },
-        { w->ActionAide->text(), "Aiuti" },
-        { w->ActionAPropos->text(), "Chi CQ Royale" },
-        { w->ActionParties->text(), "Guarda i migliori giochi" },
+        { w->menu().aide()->title(), "Aiuti" },
+        { w->menu().action(CommandeMenu::Aide)->text(), "Aiuti" },
+        { w->menu().action(CommandeMenu::APropos)->text(), "Chi CQ Royale" },
+        { w->menu().action(CommandeMenu::Parties)->text(), "Guarda i migliori giochi" },
     };
     for (const auto &[vu, attendu] : captions)
         EXPECT_EQ(vu, QString::fromUtf8(attendu));
@@ -297,7 +297,7 @@ TEST_F(PanelsWindow, theAboutPanelFollowsTheWindowsSize)
     ouvre();
     client(454, 762);
     ASSERT_EQ(w->client->size(), QSize(454, 762));
-    w->ActionAPropos->trigger();
+    w->menu().action(CommandeMenu::APropos)->trigger();
     ASSERT_FALSE(w->aPropos().panneau()->isHidden());
     EXPECT_TRUE(w->FenOuverte);
     EXPECT_EQ(w->aPropos().panneau()->geometry(), QRect(57, 194, 340, 374));
@@ -325,7 +325,7 @@ TEST_F(PanelsWindow, theAboutLinksWriteAMailOpenTheSiteAndChangeColourUnderThePo
 {
     env.serveur = QUrl(QStringLiteral("http://scores.example:8642/jeux"));
     ouvre();
-    w->ActionAPropos->trigger();
+    w->menu().action(CommandeMenu::APropos)->trigger();
     clique(w->aPropos().ligne(LienAPropos::Version));
     EXPECT_TRUE(env.urlsOuvertes.empty());
     clique(w->aPropos().ligne(LienAPropos::Contact));
@@ -382,7 +382,7 @@ TEST_F(PanelsWindow, theHelpReturnsToThePageItWasAskedFrom)
     EXPECT_FALSE(w->accueil().page()->isHidden());
 
     w->AffichePage(3);
-    w->ActionAide->trigger();
+    w->menu().action(CommandeMenu::Aide)->trigger();
     EXPECT_FALSE(w->accueil().page()->isHidden());
     EXPECT_FALSE(w->accueil().aide()->isHidden());
     EXPECT_TRUE(w->AidePendantJeu);
@@ -432,8 +432,8 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
                 clique(bouton(4));
             },
             w->choixJeu().panneau(), w->choixJeu().boutonOK(), w->choixJeu().titre() },
-        { "about", [this] { w->ActionAPropos->trigger(); }, w->aPropos().panneau(), w->aPropos().boutonOK(),
-            w->aPropos().titre() },
+        { "about", [this] { w->menu().action(CommandeMenu::APropos)->trigger(); }, w->aPropos().panneau(),
+            w->aPropos().boutonOK(), w->aPropos().titre() },
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -443,7 +443,7 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
         for (const bool parLeMenu : { false, true }) {
             const int erreurs = nbSons("erreur");
             if (parLeMenu)
-                emit w->Aide1->aboutToShow();
+                emit w->menu().aide()->aboutToShow();
             else
                 QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
             EXPECT_EQ(w->BoutonCour, c.ok);
@@ -451,7 +451,7 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
             EXPECT_TRUE(w->TimerClignote->isActive());
             EXPECT_EQ(nbSons("erreur"), erreurs + 1);
             if (parLeMenu) {
-                EXPECT_FALSE(w->ActionAide->isVisible());
+                EXPECT_FALSE(w->menu().action(CommandeMenu::Aide)->isVisible());
             }
             for (int i = 0; i < 11; ++i)
                 w->TimerClignoteTimer();
