@@ -108,7 +108,7 @@ void BM_AjustePlateau6Pegs(benchmark::State &state)
     Plateau6 p(clientDe(state));
     for (auto _ : state)
         p.w->AjustePlateau();
-    state.counters["pieces"] = double(cq::enfants(p.w->PnlPlateau).size());
+    state.counters["pieces"] = double(cq::enfants(p.w->plateau().panneau()).size());
 }
 BENCHMARK(BM_AjustePlateau6Pegs)
     ->Args({ kClient1080.width(), kClient1080.height() })
@@ -130,7 +130,7 @@ void BM_RepaintBoardPage6Pegs(benchmark::State &state)
         QCoreApplication::processEvents();
         ecranEntier();
     }
-    state.counters["board_width"] = p.w->PnlPlateau->width();
+    state.counters["board_width"] = p.w->plateau().panneau()->width();
 }
 BENCHMARK(BM_RepaintBoardPage6Pegs)
     ->Args({ kClient1080.width(), kClient1080.height() })

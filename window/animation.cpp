@@ -61,7 +61,7 @@ bool TfrmMain::eventFilter(QObject *objet, QEvent *event)
     case QEvent::ShortcutOverride:
     case QEvent::ContextMenu:
         // The thumb and the board picture only scroll: they stay free.
-        return objet != ShapeScrollBar && objet != ImagePlateau;
+        return objet != m_plateau->ascenseur() && objet != m_plateau->image();
     default:
         return QMainWindow::eventFilter(objet, event);
     }
@@ -113,7 +113,7 @@ QRect TfrmMain::rectCurseur(const Layout &l) const
 
 int TfrmMain::cibleDefilement(const Layout &l) const
 {
-    const int haut = ImageCurseur->y();
+    const int haut = m_plateau->curseur()->y();
     return m_etapeMontee > 0 ? l.cibleDefilementMontee(haut) : l.cibleDefilement(haut);
 }
 
@@ -122,13 +122,13 @@ void TfrmMain::monteCurseur()
     for (m_etapeMontee = 1; m_etapeMontee <= Layout::kEtapesMontee; ++m_etapeMontee) {
         // Each step in the scale of the moment: a resize may come between two.
         const Layout l = layoutCourant();
-        ImageCurseur->move(ImageCurseur->x(), rectCurseur(l).top());
+        m_plateau->curseur()->move(m_plateau->curseur()->x(), rectCurseur(l).top());
         PositionneAscenseur(cibleDefilement(l));
         m_env.attend(10);
         m_env.traiteEvenements();
     }
     m_etapeMontee = 0;
-    ImageCurseur->move(ImageCurseur->x(), layoutCourant().rectCurseur(jeu().tour).top());
+    m_plateau->curseur()->move(m_plateau->curseur()->x(), layoutCourant().rectCurseur(jeu().tour).top());
 }
 
 } // namespace cq

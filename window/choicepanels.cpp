@@ -139,8 +139,8 @@ void TfrmMain::RafraichitPions()
     });
     for (PanneauChoix *p : { m_optionsJeu, m_choixJeu, m_choixLangue })
         p->repeintCoches();
-    AffichePion(ImagePionSelection, jeu().couleur);
-    AffichePion(ImagePionSelection2, jeu().couleur);
+    AffichePion(m_plateau->selection(), jeu().couleur);
+    AffichePion(m_plateau->selectionBande(), jeu().couleur);
 }
 
 } // namespace cq

@@ -128,7 +128,7 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
                 &TfrmMain::ImageAccueilMouseUp);
         return entree || key == Qt::Key_Escape;
     }
-    if (PnlPlateau->isHidden())
+    if (m_plateau->panneau()->isHidden())
         return false;
     if (entree) {
         if (m_colonne->bouton(BoutonColonne::Valider)) {

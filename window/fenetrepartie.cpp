@@ -58,8 +58,8 @@ void TfrmMain::lancePartie(bool reprise, const IniFile *partieStockee)
     const Occupation occupation(*this);
     if (!reprise)
         EffacePlateau();
-    ImageCache->raise();
-    ImageCache->show();
+    m_plateau->cache()->raise();
+    m_plateau->cache()->show();
     if (reprise && partieStockee) {
         const PlateauLu lu = litPlateau(*partieStockee);
         m_session.DemarrePartie(true, &lu);
@@ -79,9 +79,9 @@ void TfrmMain::lancePartie(bool reprise, const IniFile *partieStockee)
 
 void TfrmMain::montreCurseur()
 {
-    ImageCurseur->setGeometry(rectCurseur(layoutCourant()));
-    ImageCurseur->show();
-    ImageCurseur->raise();
+    m_plateau->curseur()->setGeometry(rectCurseur(layoutCourant()));
+    m_plateau->curseur()->show();
+    m_plateau->curseur()->raise();
 }
 
 void TfrmMain::codePose(int position, int code)
@@ -103,9 +103,9 @@ void TfrmMain::coupPose(int colonne, int code)
 void TfrmMain::partieArretee()
 {
     const Occupation occupation(*this);
-    ImageCache->hide();
+    m_plateau->cache()->hide();
     actualiseBoutonJouer();
-    ImageCurseur->hide();
+    m_plateau->curseur()->hide();
     actualiseAnneauClavier();
     m_env.traiteEvenements();
     JoueSon(Son::Cache);

@@ -21,8 +21,7 @@ namespace cq
 
 namespace
 {
-    // The home page's grey, and the black of the window and the control column.
-    const QColor kGris = kGrisPanneau;
+    // The black of the window around the pages.
     const QColor kNoir(0, 0, 0);
 } // namespace
 
@@ -82,8 +81,8 @@ void TfrmMain::creeMinuteries()
     m_timerImagePlateau->setSingleShot(true);
     m_timerImagePlateau->setInterval(150);
     connect(m_timerImagePlateau, &QTimer::timeout, this, [this] {
-        if (!PnlPlateau->isHidden())
-            ImagePlateau->setPicture(m_images->board(m_nomPlateau, ImagePlateau->width()));
+        if (!m_plateau->panneau()->isHidden())
+            m_plateau->image()->setPicture(m_images->board(m_nomPlateau, m_plateau->image()->width()));
     });
     TimerOrdinateur = new QTimer(this);
     TimerOrdinateur->setSingleShot(true);
@@ -103,57 +102,13 @@ void TfrmMain::creeAccueil()
 
 void TfrmMain::creePlateau()
 {
-    ScrollBoxPlateau = new ScrollBox(client, QStringLiteral("ScrollBoxPlateau"));
-    ScrollBoxPlateau->setColor(kNoir);
-    PnlPlateau = new Panel(nullptr, QStringLiteral("PnlPlateau"));
-    ScrollBoxPlateau->setContent(PnlPlateau);
-    ScrollBoxPlateau->hide();
-    PnlPlateau->hide();
-
-    ImagePlateau = new ImageControl(PnlPlateau, QStringLiteral("ImagePlateau"));
-    connect(ImagePlateau, &Control::mouseDown, this,
-        [this](Qt::MouseButton, QPoint globalPos) { ImagePlateauMouseDown(globalPos); });
-    connect(ImagePlateau, &Control::mouseMoved, this, &TfrmMain::ImagePlateauMouseMove);
-    connect(ImagePlateau, &Control::mouseUp, this, [this] { FinDefilement(); });
-    creePiecesFixes();
-}
-
-void TfrmMain::creePiecesFixes()
-{
-    ImagePionSelection = new ImageControl(PnlPlateau, QStringLiteral("ImagePionSelection"));
-    ImagePionSelection->hide();
-    connect(ImagePionSelection, &Control::clicked, this, [this] { PionJoueurClick(std::nullopt); });
-    ImageCache = new ImageControl(PnlPlateau, QStringLiteral("ImageCache"));
-    ImageCache->hide();
-    ImageCurseur = new ImageControl(PnlPlateau, QStringLiteral("ImageCurseur"));
-    ImageCurseur->hide();
-    ChargeImage(ImageCurseur, QStringLiteral("curseur"));
-    creeBande();
-    creeBarre();
-}
-
-void TfrmMain::creeBande()
-{
-    PnlPionsJoueur = new Panel(client, QStringLiteral("PnlPionsJoueur"));
-    PnlPionsJoueur->setColor(kNoir);
-    PnlPionsJoueur->hide();
-    ImagePionSelection2 = new ImageControl(PnlPionsJoueur, QStringLiteral("ImagePionSelection2"));
-    ImagePionSelection2->hide();
-    connect(ImagePionSelection2, &Control::clicked, this, [this] { PionJoueurClick(std::nullopt); });
-}
-
-void TfrmMain::creeBarre()
-{
-    PnlScrollBar = new Panel(client, QStringLiteral("PnlScrollBar"));
-    PnlScrollBar->setColor(QColor(128, 128, 128));
-    PnlScrollBar->hide();
-    ShapeScrollBar = new Control(PnlScrollBar, QStringLiteral("ShapeScrollBar"));
-    ShapeScrollBar->setColor(kGris);
-    ShapeScrollBar->setRadius(6);
-    connect(ShapeScrollBar, &Control::mouseDown, this,
-        [this](Qt::MouseButton, QPoint globalPos) { ShapeScrollBarMouseDown(globalPos); });
-    connect(ShapeScrollBar, &Control::mouseMoved, this, &TfrmMain::ShapeScrollBarMouseMove);
-    connect(ShapeScrollBar, &Control::mouseUp, this, [this] { FinDefilement(); });
+    m_plateau = new VuePlateau(client, *m_images);
+    connect(m_plateau, &VuePlateau::imagePressee, this, &TfrmMain::ImagePlateauMouseDown);
+    connect(m_plateau, &VuePlateau::imageGlissee, this, &TfrmMain::ImagePlateauMouseMove);
+    connect(m_plateau, &VuePlateau::ascenseurPresse, this, &TfrmMain::ShapeScrollBarMouseDown);
+    connect(m_plateau, &VuePlateau::ascenseurGlisse, this, &TfrmMain::ShapeScrollBarMouseMove);
+    connect(m_plateau, &VuePlateau::glissementFini, this, &TfrmMain::FinDefilement);
+    connect(m_plateau, &VuePlateau::selectionCliquee, this, [this] { PionJoueurClick(std::nullopt); });
 }
 
 void TfrmMain::creeColonne()
@@ -218,7 +173,8 @@ bool TfrmMain::pageAccueilVisible() const
 
 bool TfrmMain::plateauVisible() const
 {
-    return !ScrollBoxPlateau->isHidden() && !PnlPlateau->isHidden() && !m_colonne->panneau()->isHidden();
+    return !m_plateau->defilement()->isHidden() && !m_plateau->panneau()->isHidden()
+        && !m_colonne->panneau()->isHidden();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *event)

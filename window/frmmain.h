@@ -18,6 +18,7 @@
 #include "window/panneauchoix.h"
 #include "window/panneaufenetre.h"
 #include "window/piecesplateau.h"
+#include "window/vueplateau.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -66,6 +67,7 @@ public:
     const GameModel &jeu() const { return m_session.modele(); }
     ImageCollection &images() const { return *m_images; }
 
+    VuePlateau &plateau() const { return *m_plateau; }
     EcranAccueil &accueil() const { return *m_accueil; }
     ColonneControles &colonne() const { return *m_colonne; }
     MenuPrincipal &menu() const { return *m_menu; }
@@ -355,12 +357,6 @@ public:
 
     // --- controls
     Control *client = nullptr;
-    ScrollBox *ScrollBoxPlateau = nullptr;
-    Panel *PnlPlateau = nullptr;
-    ImageControl *ImagePlateau = nullptr, *ImageCache = nullptr, *ImageCurseur = nullptr,
-                 *ImagePionSelection = nullptr, *ImagePionSelection2 = nullptr;
-    Panel *PnlPionsJoueur = nullptr, *PnlScrollBar = nullptr;
-    Control *ShapeScrollBar = nullptr;
     QTimer *TimerClignote = nullptr;
     // Decodes the sharper board picture once a resize has settled.
     QTimer *m_timerImagePlateau = nullptr;
@@ -405,9 +401,6 @@ private:
     void creeControles();
     void creeAccueil();
     void creePlateau();
-    void creePiecesFixes();
-    void creeBande();
-    void creeBarre();
     void creeMinuteries();
     void creeColonne();
     void creePanneaux();
@@ -430,6 +423,7 @@ private:
     // How the rows ended the game being scored, shown once the scoring is over.
     std::optional<Suite> m_finParLesRangees;
     std::unique_ptr<ImageCollection> m_images;
+    VuePlateau *m_plateau = nullptr;
     EcranAccueil *m_accueil = nullptr;
     ColonneControles *m_colonne = nullptr;
     MenuPrincipal *m_menu = nullptr;
@@ -450,7 +444,7 @@ private:
     bool m_dejaAffiche = false;
     bool m_premiereImage = false; // the window's first frame has been painted
     QString m_nomPlateau; // the board picture of the category
-    QString m_plateauAffiche; // the one ImagePlateau shows
+    QString m_plateauAffiche; // the one the board view shows
     // The won game of the last score check, as it was sent.
     std::optional<PartieGagnee> m_partieGagnee;
     // The selection of the best score request on its way.

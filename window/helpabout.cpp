@@ -21,7 +21,7 @@ void TfrmMain::AfficheAide()
 void TfrmMain::FermeAide()
 {
     m_accueil->fermeAide();
-    PnlScrollBar->hide();
+    m_plateau->barre()->hide();
 }
 
 void TfrmMain::AjusteAideAccueil()

@@ -99,9 +99,10 @@ void TfrmMain::ActivePanneaux(bool actif)
     if (panneauOuvert())
         actif = false;
     FenOuverte = !actif;
-    for (QWidget *w : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(m_colonne->panneau()),
-             static_cast<QWidget *>(m_accueil->page()), static_cast<QWidget *>(PnlScrollBar),
-             static_cast<QWidget *>(ScrollBoxPlateau), static_cast<QWidget *>(PnlPionsJoueur) })
+    for (QWidget *w :
+        { static_cast<QWidget *>(m_plateau->panneau()), static_cast<QWidget *>(m_colonne->panneau()),
+            static_cast<QWidget *>(m_accueil->page()), static_cast<QWidget *>(m_plateau->barre()),
+            static_cast<QWidget *>(m_plateau->defilement()), static_cast<QWidget *>(m_plateau->bande()) })
         w->setEnabled(actif);
 }
 

@@ -56,8 +56,8 @@ void TfrmMain::lanceOrdinateur()
     EffacePlateau();
     m_session.DemarrePartieOrdinateur();
     // The code row is the player's to fill: no shield, no cursor yet.
-    ImageCache->hide();
-    ImageCurseur->hide();
+    m_plateau->cache()->hide();
+    m_plateau->curseur()->hide();
     actualiseBoutonJouer();
     m_colonne->tour()->setCaption(texteTour());
     compteurChange();

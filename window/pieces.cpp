@@ -27,11 +27,11 @@ void TfrmMain::AffichePion(Control *control, int code)
 
 void TfrmMain::ConstruitPlateau()
 {
-    ImagePionSelection->hide();
-    ImagePionSelection2->hide();
+    m_plateau->selection()->hide();
+    m_plateau->selectionBande()->hide();
     m_session.prendCategorieChoisie();
     m_nomPlateau = QStringLiteral("colorquesthd%1").arg(jeu().nbPions);
-    ChargeImage(ImageCache, QStringLiteral("cache%1").arg(jeu().nbPions));
+    ChargeImage(m_plateau->cache(), QStringLiteral("cache%1").arg(jeu().nbPions));
     DefinitMesures();
     CreePionsJoueur();
     CreeCasesPlateau();
@@ -44,7 +44,8 @@ void TfrmMain::ConstruitPlateau()
 
 void TfrmMain::DetruitPions()
 {
-    for (QWidget *panel : { static_cast<QWidget *>(PnlPlateau), static_cast<QWidget *>(PnlPionsJoueur) }) {
+    for (QWidget *panel :
+        { static_cast<QWidget *>(m_plateau->panneau()), static_cast<QWidget *>(m_plateau->bande()) }) {
         const QList<Control *> list = enfants(panel);
         for (auto it = list.crbegin(); it != list.crend(); ++it)
             if ((*it)->tag() > 0)
@@ -64,28 +65,29 @@ ImageControl *TfrmMain::creePiece(QWidget *parent, const Piece &p, const QRect &
 
 void TfrmMain::CreePionsJoueur()
 {
-    const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
+    const Layout l(mesures, echelle(mesures, m_plateau->image()->size()));
     for (int k = 1; k <= jeu().nbCouleurs; ++k) {
         for (const Piece p :
             { Piece { RolePiece::Palette, 0, k }, Piece { RolePiece::PaletteBande, 0, k } }) {
             const bool surPlateau = p.role == RolePiece::Palette;
-            ImageControl *pion = creePiece(surPlateau ? static_cast<QWidget *>(PnlPlateau) : PnlPionsJoueur,
-                p, surPlateau ? l.rectPalettePlateau(k) : l.rectPaletteBande(k, PnlPionsJoueur->height()));
+            ImageControl *pion = creePiece(
+                surPlateau ? static_cast<QWidget *>(m_plateau->panneau()) : m_plateau->bande(), p,
+                surPlateau ? l.rectPalettePlateau(k) : l.rectPaletteBande(k, m_plateau->bande()->height()));
             AffichePion(pion, k);
             connect(pion, &Control::clicked, this, [this, p] { PionJoueurClick(p); });
         }
     }
-    ImagePionSelection->raise();
-    ImagePionSelection2->raise();
+    m_plateau->selection()->raise();
+    m_plateau->selectionBande()->raise();
 }
 
 void TfrmMain::CreeCasesPlateau()
 {
-    const Layout l(mesures, echelle(mesures, ImagePlateau->size()));
+    const Layout l(mesures, echelle(mesures, m_plateau->image()->size()));
     // Cells, key pegs (answered by the player in the computer's game) and
     // code cells (composed by the player there) report their presses.
     const auto creeCase = [&](const Piece &p, const QRect &bounds) {
-        ImageControl *cell = creePiece(PnlPlateau, p, bounds);
+        ImageControl *cell = creePiece(m_plateau->panneau(), p, bounds);
         AffichePion(cell, 0);
         connect(cell, &Control::mouseUp, this,
             [this, p](Qt::MouseButton button) { PionPlateauClick(p, button); });

@@ -19,8 +19,8 @@ void TfrmMain::SelectionneCouleur(const std::optional<Piece> &pion)
 {
     if (!jeu().partieEnCours)
         return;
-    ImagePionSelection->hide();
-    ImagePionSelection2->hide();
+    m_plateau->selection()->hide();
+    m_plateau->selectionBande()->hide();
     // A selection mark pressed puts the colour down.
     if (!pion) {
         m_session.choisitCouleur(0);
@@ -30,7 +30,7 @@ void TfrmMain::SelectionneCouleur(const std::optional<Piece> &pion)
         return;
     placeMarques(*pion);
     m_session.choisitCouleur(pion->colonne);
-    for (ImageControl *marque : { ImagePionSelection, ImagePionSelection2 }) {
+    for (ImageControl *marque : { m_plateau->selection(), m_plateau->selectionBande() }) {
         AffichePion(marque, jeu().couleur);
         marque->show();
         marque->raise();
@@ -42,10 +42,11 @@ void TfrmMain::placeMarques(const Piece &pion)
     const Layout l = layoutCourant();
     const QPoint d = l.debordSelection();
     if (const Control *surLePlateau = TrouvePionCouleur(RolePiece::Palette, pion.colonne))
-        ImagePionSelection->move(surLePlateau->x() - d.x(), surLePlateau->y() - d.y());
+        m_plateau->selection()->move(surLePlateau->x() - d.x(), surLePlateau->y() - d.y());
     const Control *dansLaBande = TrouvePionCouleur(RolePiece::PaletteBande, pion.colonne);
-    const int gauche = dansLaBande ? dansLaBande->x() - d.x() : ImagePionSelection2->x();
-    ImagePionSelection2->move(gauche, hautDansBande(PnlPionsJoueur->height(), ImagePionSelection2->height()));
+    const int gauche = dansLaBande ? dansLaBande->x() - d.x() : m_plateau->selectionBande()->x();
+    m_plateau->selectionBande()->move(
+        gauche, hautDansBande(m_plateau->bande()->height(), m_plateau->selectionBande()->height()));
 }
 
 ImageControl *TfrmMain::TrouvePionCouleur(RolePiece palette, int couleurCherchee) const
@@ -67,7 +68,7 @@ std::optional<int> TfrmMain::codeAffiche(const Piece &piece) const
 
 ImageControl *TfrmMain::marqueDe(RolePiece palette) const
 {
-    return palette == RolePiece::PaletteBande ? ImagePionSelection2 : ImagePionSelection;
+    return palette == RolePiece::PaletteBande ? m_plateau->selectionBande() : m_plateau->selection();
 }
 
 void TfrmMain::PionPlateauClick(const Piece &cellule, Qt::MouseButton button)
@@ -97,8 +98,8 @@ void TfrmMain::reprendCouleur(const Piece &cellule)
     // A played row gives its colour back, as a click on the palette would.
     m_session.choisitCouleur(CodeDuModele(jeu(), cellule).value_or(0));
     if (jeu().couleur <= 0) {
-        ImagePionSelection->hide();
-        ImagePionSelection2->hide();
+        m_plateau->selection()->hide();
+        m_plateau->selectionBande()->hide();
     } else {
         for (const RolePiece palette : { RolePiece::Palette, RolePiece::PaletteBande })
             centreMarqueSurCouleur(palette);

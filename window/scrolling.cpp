@@ -10,13 +10,13 @@ namespace cq
 
 int TfrmMain::positionDefilement() const
 {
-    return ScrollBoxPlateau->position();
+    return m_plateau->defilement()->position();
 }
 
 void TfrmMain::PositionneAscenseur(int value)
 {
-    const int position = ScrollBoxPlateau->setPosition(value);
-    ShapeScrollBar->move(ShapeScrollBar->x(), hautPouce(position, CoeffScroll));
+    const int position = m_plateau->defilement()->setPosition(value);
+    m_plateau->ascenseur()->move(m_plateau->ascenseur()->x(), hautPouce(position, CoeffScroll));
 }
 
 void TfrmMain::ShapeScrollBarMouseDown(QPoint globalPos)
@@ -31,7 +31,7 @@ void TfrmMain::ShapeScrollBarMouseMove(QPoint globalPos)
     if (!IsScrolling || CoeffScroll == 0)
         return;
     PositionneAscenseur(
-        positionPouceTire(PosBar, PosScroll, globalPos.y(), CoeffScroll, ScrollBoxPlateau->extent()));
+        positionPouceTire(PosBar, PosScroll, globalPos.y(), CoeffScroll, m_plateau->defilement()->extent()));
 }
 
 void TfrmMain::ImagePlateauMouseDown(QPoint globalPos)
@@ -43,7 +43,8 @@ void TfrmMain::ImagePlateauMouseMove(QPoint globalPos)
 {
     if (!IsScrolling)
         return;
-    PositionneAscenseur(positionPlateauTire(PosBar, PosScroll, globalPos.y(), ScrollBoxPlateau->extent()));
+    PositionneAscenseur(
+        positionPlateauTire(PosBar, PosScroll, globalPos.y(), m_plateau->defilement()->extent()));
 }
 
 void TfrmMain::FinDefilement()
@@ -60,7 +61,7 @@ void TfrmMain::FormMouseWheel(int wheelDelta)
 void TfrmMain::ActionAffichPlateauCompletExecute()
 {
     const Occupation occupation(*this);
-    ScrollBoxPlateau->hide();
+    m_plateau->defilement()->hide();
     if (isMaximized() || isFullScreen())
         showNormal();
     const VuePlateauEntier v
@@ -71,8 +72,8 @@ void TfrmMain::ActionAffichPlateauCompletExecute()
     AjustePlateau();
     PlateauEntierX = frameGeometry().width();
     PlateauEntierY = frameGeometry().height();
-    ScrollBoxPlateau->setVisible(!PnlPlateau->isHidden());
-    PnlScrollBar->hide();
+    m_plateau->defilement()->setVisible(!m_plateau->panneau()->isHidden());
+    m_plateau->barre()->hide();
 }
 
 } // namespace cq

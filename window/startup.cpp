@@ -59,7 +59,7 @@ void TfrmMain::FormCreate()
     reprendPartieStockee(ini);
     litExtras();
 
-    ScrollBoxPlateau->setPosition(0);
+    m_plateau->defilement()->setPosition(0);
     // The window's first size and place are taken when it first shows, once
     // its frame is known (showEvent).
     m_colonne->aide()->setCaption(QString());
@@ -105,7 +105,7 @@ void TfrmMain::apresPremiereImage()
 {
     // The board is decoded while the player looks at the home page, so that
     // the board page comes at once.
-    if (PnlPlateau->isHidden())
+    if (m_plateau->panneau()->isHidden())
         m_images->prefetchBoard(m_nomPlateau, client->width() - kLargeurColonne);
     m_env.ouvreCanaux();
 }
@@ -188,7 +188,7 @@ void TfrmMain::rapportePremieresImages(std::function<void(const QString &)> sort
 {
     // The page is whole once these are on screen: the title and the four
     // buttons of the home page, or the board.
-    QList<const QWidget *> images { ImagePlateau };
+    QList<const QWidget *> images { m_plateau->image() };
     if (pageAccueilVisible())
         images = { m_accueil->titre(), m_accueil->bouton(BoutonImage::Aide),
             m_accueil->bouton(BoutonImage::Langue), m_accueil->bouton(BoutonImage::Jouer),

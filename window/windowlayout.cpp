@@ -22,13 +22,13 @@ void TfrmMain::DefinitMesures()
 
 void TfrmMain::AjustePlateau()
 {
-    ScrollBoxPlateau->hide();
+    m_plateau->defilement()->hide();
     const int largeurVue = std::max(1, client->width() - kLargeurColonne);
     const Layout l = ajusteImagePlateau(largeurVue);
-    const Defilement d
-        = calculeDefilement(client->size(), largeurVue, PnlPlateau->height(), l.taillePion().height());
+    const Defilement d = calculeDefilement(
+        client->size(), largeurVue, m_plateau->panneau()->height(), l.taillePion().height());
     placeDefilement(d, largeurVue);
-    const int colonne = largeurColonne(client->width(), largeurVue, PnlPlateau->width(), d.visible);
+    const int colonne = largeurColonne(client->width(), largeurVue, m_plateau->panneau()->width(), d.visible);
     m_colonne->panneau()->setGeometry(client->width() - colonne, 0, colonne, client->height());
     placeMarquesCacheCurseur(l);
     placePieces(l, d.hauteurBande);
@@ -38,18 +38,18 @@ void TfrmMain::AjustePlateau()
     for (const PanneauFenetre *p : dessus)
         p->panneau()->raise();
     // The viewport shows again, unless the board page is not the one shown.
-    ScrollBoxPlateau->setVisible(!PnlPlateau->isHidden());
+    m_plateau->defilement()->setVisible(!m_plateau->panneau()->isHidden());
 }
 
 Layout TfrmMain::ajusteImagePlateau(int largeurVue)
 {
-    ScrollBoxPlateau->setGeometry(0, 0, largeurVue, ScrollBoxPlateau->height());
+    m_plateau->defilement()->setGeometry(0, 0, largeurVue, m_plateau->defilement()->height());
     const int hauteur = hauteurPlateau(mesures, largeurVue);
-    PnlPlateau->setGeometry(0, PnlPlateau->y(), largeurVue, hauteur);
-    ImagePlateau->setGeometry(0, 0, largeurVue, hauteur);
+    m_plateau->panneau()->setGeometry(0, m_plateau->panneau()->y(), largeurVue, hauteur);
+    m_plateau->image()->setGeometry(0, 0, largeurVue, hauteur);
     chargeImagePlateau(largeurVue);
     // The scale is read back from the picture's real size.
-    const Echelle e = echelle(mesures, ImagePlateau->size());
+    const Echelle e = echelle(mesures, m_plateau->image()->size());
     coeffX = e.coeffX;
     coeffY = e.coeffY;
     return Layout(mesures, e);
@@ -57,28 +57,28 @@ Layout TfrmMain::ajusteImagePlateau(int largeurVue)
 
 void TfrmMain::placeDefilement(const Defilement &d, int largeurVue)
 {
-    PnlPionsJoueur->setGeometry(0, d.hautBande, largeurVue, d.hauteurBande);
-    PnlPionsJoueur->setVisible(d.visible);
-    ScrollBoxPlateau->setGeometry(0, 0, largeurVue, d.hauteurVue);
-    ShapeScrollBar->setTag(d.etendue);
-    PnlScrollBar->setVisible(d.visible);
+    m_plateau->bande()->setGeometry(0, d.hautBande, largeurVue, d.hauteurBande);
+    m_plateau->bande()->setVisible(d.visible);
+    m_plateau->defilement()->setGeometry(0, 0, largeurVue, d.hauteurVue);
+    m_plateau->ascenseur()->setTag(d.etendue);
+    m_plateau->barre()->setVisible(d.visible);
     if (!d.visible)
         return;
-    PnlScrollBar->raise();
-    PnlScrollBar->setGeometry(d.piste);
-    ShapeScrollBar->raise();
-    ShapeScrollBar->setGeometry(d.pouce);
+    m_plateau->barre()->raise();
+    m_plateau->barre()->setGeometry(d.piste);
+    m_plateau->ascenseur()->raise();
+    m_plateau->ascenseur()->setGeometry(d.pouce);
     if (d.coeffScroll)
         CoeffScroll = *d.coeffScroll;
 }
 
 void TfrmMain::placeMarquesCacheCurseur(const Layout &l)
 {
-    ImagePionSelection->resize(l.tailleSelection());
-    ImagePionSelection2->resize(l.tailleSelection());
-    ImageCache->setGeometry(l.rectCache());
-    ImageCurseur->setGeometry(rectCurseur(l));
-    PositionneAscenseur(jeu().partieEnCours ? cibleDefilement(l) : PnlPlateau->height());
+    m_plateau->selection()->resize(l.tailleSelection());
+    m_plateau->selectionBande()->resize(l.tailleSelection());
+    m_plateau->cache()->setGeometry(l.rectCache());
+    m_plateau->curseur()->setGeometry(rectCurseur(l));
+    PositionneAscenseur(jeu().partieEnCours ? cibleDefilement(l) : m_plateau->panneau()->height());
 }
 
 void TfrmMain::placePieces(const Layout &l, int hauteurBande)
@@ -99,12 +99,12 @@ void TfrmMain::chargeImagePlateau(int largeur)
     // again only when the board grows past what was decoded. While the window
     // is being resized the picture in hand is stretched, and the sharper one
     // is decoded once the size has settled.
-    if (PnlPlateau->isHidden() || !m_images->contains(m_nomPlateau))
+    if (m_plateau->panneau()->isHidden() || !m_images->contains(m_nomPlateau))
         return;
-    if (m_plateauAffiche != m_nomPlateau || !ImagePlateau->hasPicture()) {
-        ImagePlateau->setPicture(m_images->board(m_nomPlateau, largeur));
+    if (m_plateauAffiche != m_nomPlateau || !m_plateau->image()->hasPicture()) {
+        m_plateau->image()->setPicture(m_images->board(m_nomPlateau, largeur));
         m_plateauAffiche = m_nomPlateau;
-    } else if (ImagePlateau->picture().width() < largeur) {
+    } else if (m_plateau->image()->picture().width() < largeur) {
         m_timerImagePlateau->start();
     }
 }
@@ -124,7 +124,8 @@ void TfrmMain::FormResize()
     }
     if (m_choixLangue->ouvert())
         AjusteChoixLangue();
-    if (!PnlPlateau->isHidden() && !ScrollBoxPlateau->isHidden() && !m_colonne->panneau()->isHidden())
+    if (!m_plateau->panneau()->isHidden() && !m_plateau->defilement()->isHidden()
+        && !m_colonne->panneau()->isHidden())
         AjustePlateau();
     if (m_choixJeu->ouvert())
         AjusteChoixJeu();
@@ -141,12 +142,12 @@ void TfrmMain::FormResize()
 void TfrmMain::AffichePage(int page)
 {
     m_accueil->page()->setVisible(page == 1);
-    PnlPlateau->setVisible(page == 3);
-    ScrollBoxPlateau->setVisible(page == 3);
+    m_plateau->panneau()->setVisible(page == 3);
+    m_plateau->defilement()->setVisible(page == 3);
     m_colonne->panneau()->setVisible(page == 3);
     if (page != 3) {
-        PnlPionsJoueur->hide();
-        PnlScrollBar->hide();
+        m_plateau->bande()->hide();
+        m_plateau->barre()->hide();
     }
     if (page == 1) {
         m_accueil->page()->setGeometry(client->rect());
@@ -160,7 +161,7 @@ void TfrmMain::AffichePage(int page)
 void TfrmMain::AjusteAccueil()
 {
     m_accueil->ajuste(client->size());
-    PnlScrollBar->hide();
+    m_plateau->barre()->hide();
 }
 
 QMargins TfrmMain::margesFenetre() const
@@ -181,8 +182,8 @@ void TfrmMain::TailleDePremierDemarrage()
     const FenetreInitiale f = fenetreInitiale(mesures, m_env.zoneTravail(), cadreClient());
     move(f.exterieur.topLeft());
     resize(f.exterieur.size().shrunkBy(margesFenetre()));
-    PnlPionsJoueur->hide();
-    PnlScrollBar->hide();
+    m_plateau->bande()->hide();
+    m_plateau->barre()->hide();
 }
 
 } // namespace cq

@@ -51,7 +51,7 @@ protected:
                 clique(cellule, Qt::RightButton);
                 continue;
             }
-            clique(trouveParNom(w->PnlPlateau, QStringLiteral("P%1").arg(c)));
+            clique(trouveParNom(w->plateau().panneau(), QStringLiteral("P%1").arg(c)));
             clique(cellule);
         }
     }
@@ -60,7 +60,7 @@ protected:
     {
         QMap<QString, QString> e;
         for (QWidget *panel :
-            { static_cast<QWidget *>(w->PnlPlateau), static_cast<QWidget *>(w->PnlPionsJoueur) })
+            { static_cast<QWidget *>(w->plateau().panneau()), static_cast<QWidget *>(w->plateau().bande()) })
             for (Control *c : enfants(panel))
                 e[c->name()] = c->hint();
         e[QStringLiteral("tour")] = QString::number(w->jeu().tour);

@@ -57,7 +57,7 @@ protected:
     void verifieCoherent()
     {
         const Layout l(w->mesures, Echelle { w->coeffX, w->coeffY });
-        for (Control *c : enfants(w->PnlPlateau)) {
+        for (Control *c : enfants(w->plateau().panneau())) {
             const auto p = LitNomPiece(c->name());
             if (const auto code = p ? CodeDuModele(w->jeu(), *p) : std::nullopt) {
                 EXPECT_EQ(c->hint(), QString::number(*code)) << c->name().toStdString();
@@ -65,7 +65,7 @@ protected:
         }
         EXPECT_EQ(w->colonne().tour()->caption(), QString::number(w->jeu().tour));
         if (w->jeu().partieEnCours) {
-            EXPECT_EQ(w->ImageCurseur->geometry(), l.rectCurseur(w->jeu().tour));
+            EXPECT_EQ(w->plateau().curseur()->geometry(), l.rectCurseur(w->jeu().tour));
         }
     }
 
@@ -80,7 +80,7 @@ protected:
         for (Panel *p : { w->message().panneau(), w->choixJeu().panneau(), w->optionsJeu().panneau(),
                  w->choixLangue().panneau(), w->aPropos().panneau() })
             EXPECT_TRUE(p->isHidden()) << p->name().toStdString();
-        EXPECT_FALSE(w->PnlPlateau->isHidden());
+        EXPECT_FALSE(w->plateau().panneau()->isHidden());
         EXPECT_TRUE(w->accueil().page()->isHidden());
         verifieCoherent();
     }
@@ -191,7 +191,7 @@ TEST_F(AnimationWindow, aResizeDuringTheScoringLeavesTheCursorBesideTheNewRow)
         verifieRangeeSuivante();
         const Layout l(w->mesures, Echelle { w->coeffX, w->coeffY });
         EXPECT_EQ(w->positionDefilement(),
-            std::clamp(l.cibleDefilement(l.rectCurseur(2).top()), 0, w->ScrollBoxPlateau->extent()));
+            std::clamp(l.cibleDefilement(l.rectCurseur(2).top()), 0, w->plateau().defilement()->extent()));
         ferme();
     }
 }

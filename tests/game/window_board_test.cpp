@@ -43,13 +43,13 @@ TEST_F(BoardWindow, layoutOfA435PixelBoardMatchesTheWorkedExample)
     ASSERT_TRUE(w->jeu().partieEnCours);
     w->AjustePlateau();
 
-    EXPECT_EQ(w->PnlPlateau->size(), QSize(435, 866));
+    EXPECT_EQ(w->plateau().panneau()->size(), QSize(435, 866));
     EXPECT_NEAR(w->coeffX, 0.19972, 1e-5);
     EXPECT_NEAR(w->coeffY, 0.19967, 1e-5);
-    EXPECT_EQ(w->PnlPionsJoueur->height(), 59);
-    EXPECT_EQ(w->ImagePionSelection->size(), QSize(66, 71));
-    EXPECT_EQ(w->ImageCache->geometry(), QRect(17, 41, 233, 62));
-    EXPECT_EQ(w->ImageCurseur->geometry(), QRect(257, 718, 30, 30));
+    EXPECT_EQ(w->plateau().bande()->height(), 59);
+    EXPECT_EQ(w->plateau().selection()->size(), QSize(66, 71));
+    EXPECT_EQ(w->plateau().cache()->geometry(), QRect(17, 41, 233, 62));
+    EXPECT_EQ(w->plateau().curseur()->geometry(), QRect(257, 718, 30, 30));
 
     const struct {
         const char *nom;
@@ -67,7 +67,7 @@ TEST_F(BoardWindow, layoutOfA435PixelBoardMatchesTheWorkedExample)
     for (const auto &c : cas)
         EXPECT_EQ(piece(QString::fromLatin1(c.nom))->geometry(), c.rect) << c.nom;
     // The strip repeats the palette, centred in its height.
-    EXPECT_EQ(trouveParNom(w->PnlPionsJoueur, QStringLiteral("PP6"))->geometry(), QRect(318, 0, 55, 59));
+    EXPECT_EQ(trouveParNom(w->plateau().bande(), QStringLiteral("PP6"))->geometry(), QRect(318, 0, 55, 59));
     EXPECT_EQ(w->colonne().panneau()->width(), 100);
 }
 
@@ -80,24 +80,24 @@ TEST_F(BoardWindow, piecesOfTheSmallestAndTheLargestCategory)
     for (const auto &c : cas) {
         ecritIni(QByteArray("[Parametres Jeu]\nIndexJeu=") + QByteArray::number(c.indexJeu) + "\n");
         ouvre();
-        EXPECT_EQ(compteTag(w->PnlPlateau, 1), c.palette);
-        EXPECT_EQ(compteTag(w->PnlPionsJoueur, 1), c.palette);
-        EXPECT_EQ(compteTag(w->PnlPlateau, 2), c.cellules);
-        EXPECT_EQ(compteTag(w->PnlPlateau, 4), c.cles);
-        EXPECT_EQ(noms(w->PnlPlateau, 3).size(), c.codes);
-        EXPECT_EQ(noms(w->PnlPlateau, 2).last(), QString::fromLatin1(c.derniereCase));
-        EXPECT_NE(trouveParNom(w->PnlPlateau, QString::fromLatin1(c.derniereCle)), nullptr);
+        EXPECT_EQ(compteTag(w->plateau().panneau(), 1), c.palette);
+        EXPECT_EQ(compteTag(w->plateau().bande(), 1), c.palette);
+        EXPECT_EQ(compteTag(w->plateau().panneau(), 2), c.cellules);
+        EXPECT_EQ(compteTag(w->plateau().panneau(), 4), c.cles);
+        EXPECT_EQ(noms(w->plateau().panneau(), 3).size(), c.codes);
+        EXPECT_EQ(noms(w->plateau().panneau(), 2).last(), QString::fromLatin1(c.derniereCase));
+        EXPECT_NE(trouveParNom(w->plateau().panneau(), QString::fromLatin1(c.derniereCle)), nullptr);
         ferme();
     }
     ecritIni("[Parametres Jeu]\nIndexJeu=6\n");
     ouvre();
-    EXPECT_EQ(noms(w->PnlPlateau, 1).join(','), QStringLiteral("P1,P2,P3,P4,P5,P6,P7,P8,P9,P10"));
-    EXPECT_EQ(noms(w->PnlPionsJoueur, 1).last(), QStringLiteral("PP10"));
-    EXPECT_EQ(noms(w->PnlPlateau, 3).join(','), QStringLiteral("P161,P162,P163,P164,P165,P166"));
+    EXPECT_EQ(noms(w->plateau().panneau(), 1).join(','), QStringLiteral("P1,P2,P3,P4,P5,P6,P7,P8,P9,P10"));
+    EXPECT_EQ(noms(w->plateau().bande(), 1).last(), QStringLiteral("PP10"));
+    EXPECT_EQ(noms(w->plateau().panneau(), 3).join(','), QStringLiteral("P161,P162,P163,P164,P165,P166"));
     // Child order: the palette, then row by row its cells and its key pegs, then the code.
     const QStringList tous = [&] {
         QStringList l;
-        for (Control *c : enfants(w->PnlPlateau))
+        for (Control *c : enfants(w->plateau().panneau()))
             if (c->tag() > 0)
                 l << c->name();
         return l;
@@ -111,12 +111,12 @@ TEST_F(BoardWindow, destroyingThePiecesLeavesOnlyTheDesignTimeControls)
 {
     ouvre();
     w->DetruitPions();
-    QStringList restes = noms(w->PnlPlateau, 0);
+    QStringList restes = noms(w->plateau().panneau(), 0);
     restes.sort();
     EXPECT_EQ(restes.join(','), QStringLiteral("ImageCache,ImageCurseur,ImagePionSelection,ImagePlateau"));
-    EXPECT_EQ(enfants(w->PnlPlateau).size(), 4);
-    ASSERT_EQ(enfants(w->PnlPionsJoueur).size(), 1);
-    EXPECT_EQ(enfants(w->PnlPionsJoueur).first(), w->ImagePionSelection2);
+    EXPECT_EQ(enfants(w->plateau().panneau()).size(), 4);
+    ASSERT_EQ(enfants(w->plateau().bande()).size(), 1);
+    EXPECT_EQ(enfants(w->plateau().bande()).first(), w->plateau().selectionBande());
 }
 
 TEST_F(BoardWindow, aPaletteClickWithNoGameStartsOneAndSelectsTheColour)
@@ -129,17 +129,17 @@ TEST_F(BoardWindow, aPaletteClickWithNoGameStartsOneAndSelectsTheColour)
     EXPECT_TRUE(w->jeu().partieEnCours);
     EXPECT_EQ(w->jeu().tour, 1);
     EXPECT_EQ(w->jeu().couleur, 3);
-    EXPECT_FALSE(w->ImagePionSelection->isHidden());
-    EXPECT_FALSE(w->ImagePionSelection2->isHidden());
-    EXPECT_EQ(w->ImagePionSelection->hint(), QStringLiteral("3"));
-    EXPECT_EQ(w->ImagePionSelection2->hint(), QStringLiteral("3"));
+    EXPECT_FALSE(w->plateau().selection()->isHidden());
+    EXPECT_FALSE(w->plateau().selectionBande()->isHidden());
+    EXPECT_EQ(w->plateau().selection()->hint(), QStringLiteral("3"));
+    EXPECT_EQ(w->plateau().selectionBande()->hint(), QStringLiteral("3"));
     // The code was drawn under the shield, onto the code cells.
     EXPECT_EQ(piece(QStringLiteral("P161"))->hint(), QStringLiteral("1"));
     EXPECT_EQ(piece(QStringLiteral("P164"))->hint(), QStringLiteral("4"));
-    EXPECT_FALSE(w->ImageCache->isHidden());
+    EXPECT_FALSE(w->plateau().cache()->isHidden());
     // The mark sits centred over the board's peg 3, and over the strip's.
     const QRect pion = piece(QStringLiteral("P3"))->geometry();
-    EXPECT_EQ(w->ImagePionSelection->geometry().center(), pion.center());
+    EXPECT_EQ(w->plateau().selection()->geometry().center(), pion.center());
     EXPECT_TRUE(bouton(2)->hint().isEmpty()); // buttons keep no code
 }
 
@@ -176,18 +176,18 @@ TEST_F(BoardWindow, cellClicksDependOnTheirRow)
     env.sons_.joues.clear();
     clique(piece(QStringLiteral("P11")));
     EXPECT_EQ(w->jeu().couleur, 5);
-    EXPECT_FALSE(w->ImagePionSelection->isHidden());
+    EXPECT_FALSE(w->plateau().selection()->isHidden());
     clique(piece(QStringLiteral("P12")));
     EXPECT_EQ(w->jeu().couleur, 0);
-    EXPECT_TRUE(w->ImagePionSelection->isHidden());
-    EXPECT_TRUE(w->ImagePionSelection2->isHidden());
+    EXPECT_TRUE(w->plateau().selection()->isHidden());
+    EXPECT_TRUE(w->plateau().selectionBande()->isHidden());
     EXPECT_EQ(env.sons_.noms(), QStringList({ "pion_leve", "pion_leve" }));
 
     // A click on the mark clears the selection; a cell then gets emptied.
     clique(piece(QStringLiteral("P2")));
-    clique(w->ImagePionSelection);
+    clique(w->plateau().selection());
     EXPECT_EQ(w->jeu().couleur, 0);
-    EXPECT_TRUE(w->ImagePionSelection->isHidden());
+    EXPECT_TRUE(w->plateau().selection()->isHidden());
 }
 
 TEST_F(BoardWindow, theBoardScrollsThreeWaysAndStaysWithinItsExtent)
@@ -195,9 +195,9 @@ TEST_F(BoardWindow, theBoardScrollsThreeWaysAndStaysWithinItsExtent)
     ouvre();
     client(535, 500);
     w->AffichePage(3);
-    const int etendue = w->ScrollBoxPlateau->extent();
+    const int etendue = w->plateau().defilement()->extent();
     ASSERT_EQ(etendue, 866 - (500 - 59));
-    EXPECT_FALSE(w->PnlScrollBar->isHidden());
+    EXPECT_FALSE(w->plateau().barre()->isHidden());
     EXPECT_EQ(w->positionDefilement(), etendue); // no game: the bottom
 
     // Wheel: a notch away from the player shows more of the top.
@@ -220,16 +220,16 @@ TEST_F(BoardWindow, theBoardScrollsThreeWaysAndStaysWithinItsExtent)
     w->ShapeScrollBarMouseDown(QPoint(0, 100));
     w->ShapeScrollBarMouseMove(QPoint(0, 5000));
     EXPECT_EQ(w->positionDefilement(), etendue);
-    EXPECT_EQ(w->ShapeScrollBar->geometry().bottom(), w->PnlScrollBar->height() - 1);
+    EXPECT_EQ(w->plateau().ascenseur()->geometry().bottom(), w->plateau().barre()->height() - 1);
     w->ShapeScrollBarMouseMove(QPoint(0, -5000));
     EXPECT_EQ(w->positionDefilement(), 0);
-    EXPECT_EQ(w->ShapeScrollBar->y(), 0);
+    EXPECT_EQ(w->plateau().ascenseur()->y(), 0);
     w->FinDefilement();
 
     // A window taller than the board: nothing scrolls, no bar.
     client(535, 1000);
-    EXPECT_TRUE(w->PnlScrollBar->isHidden());
-    EXPECT_TRUE(w->PnlPionsJoueur->isHidden());
+    EXPECT_TRUE(w->plateau().barre()->isHidden());
+    EXPECT_TRUE(w->plateau().bande()->isHidden());
     w->FormMouseWheel(-360);
     EXPECT_EQ(w->positionDefilement(), 0);
 }
@@ -244,7 +244,7 @@ TEST_F(BoardWindow, theBoardDraggedWithTheMouseFollowsThePointer)
     const auto envoie = [&](QEvent::Type type, int yEcran) {
         const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(type, QPointF(10, 10), QPointF(400, yEcran), Qt::LeftButton, tenus, {});
-        QCoreApplication::sendEvent(w->ImagePlateau, &e);
+        QCoreApplication::sendEvent(w->plateau().image(), &e);
     };
     envoie(QEvent::MouseButtonPress, 300);
     envoie(QEvent::MouseMove, 250);
@@ -265,7 +265,7 @@ TEST_F(BoardWindow, firstStartFitsTheWorkAreaHeight)
     EXPECT_EQ(w->client->width(), arrondi(hauteurVue * 2178.0 / 4337.0) + 100);
     EXPECT_EQ(cadre.left(), arrondi((1280 - cadre.width()) / 2.0));
     EXPECT_FALSE(w->accueil().page()->isHidden());
-    EXPECT_TRUE(w->PnlPlateau->isHidden() || w->ScrollBoxPlateau->isHidden());
+    EXPECT_TRUE(w->plateau().panneau()->isHidden() || w->plateau().defilement()->isHidden());
 }
 
 TEST_F(BoardWindow, outOfRangeCategoryAndDefaultsAtStart)
@@ -332,8 +332,8 @@ TEST_F(BoardWindow, theWholeBoardViewFitsTheBoardAndIsRememberedWhileTheSizeStay
     EXPECT_EQ(w->frameGeometry().top(), 1);
     EXPECT_EQ(w->frameGeometry().height(), 900 - 2);
     EXPECT_EQ(w->colonne().panneau()->width(), 100);
-    EXPECT_TRUE(w->PnlScrollBar->isHidden());
-    EXPECT_LE(w->PnlPlateau->height(), w->client->height());
+    EXPECT_TRUE(w->plateau().barre()->isHidden());
+    EXPECT_LE(w->plateau().panneau()->height(), w->client->height());
     EXPECT_EQ(w->PlateauEntierX, w->frameGeometry().width());
     EXPECT_EQ(w->PlateauEntierY, w->frameGeometry().height());
     const QSize taille = w->frameGeometry().size();

@@ -31,7 +31,7 @@ protected:
                 clique(cellule, Qt::RightButton);
                 continue;
             }
-            clique(trouveParNom(w->PnlPlateau, QStringLiteral("P%1").arg(c)));
+            clique(trouveParNom(w->plateau().panneau(), QStringLiteral("P%1").arg(c)));
             clique(cellule);
         }
     }
@@ -60,7 +60,7 @@ TEST_F(ComputerWindowTest, theComputerBreaksTheCodeComposedOnTheCodeRow)
     ASSERT_TRUE(w->jeu().partieEnCours);
     EXPECT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Code);
     // The code row is the player's to see and fill.
-    EXPECT_TRUE(w->ImageCache->isHidden());
+    EXPECT_TRUE(w->plateau().cache()->isHidden());
     EXPECT_EQ(w->colonne().aide()->caption(), QStringLiteral("Your code on top"));
     // A change of language tells it in the new one.
     w->indexLangue = 4;

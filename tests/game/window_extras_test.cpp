@@ -305,11 +305,11 @@ TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
         // Every peg of the board and the strip, and the choice panels' check marks.
         auto verifie = [this](bool marques, int attendus) {
             int pions = 0, coches = 0;
-            for (QWidget *panel :
-                { static_cast<QWidget *>(w->PnlPlateau), static_cast<QWidget *>(w->PnlPionsJoueur),
-                    static_cast<QWidget *>(w->choixJeu().panneau()),
-                    static_cast<QWidget *>(w->optionsJeu().panneau()),
-                    static_cast<QWidget *>(w->choixLangue().panneau()) }) {
+            for (QWidget *panel : { static_cast<QWidget *>(w->plateau().panneau()),
+                     static_cast<QWidget *>(w->plateau().bande()),
+                     static_cast<QWidget *>(w->choixJeu().panneau()),
+                     static_cast<QWidget *>(w->optionsJeu().panneau()),
+                     static_cast<QWidget *>(w->choixLangue().panneau()) }) {
                 for (Control *c : enfants(panel)) {
                     const auto *image = qobject_cast<ImageControl *>(c);
                     bool nombre = false;
@@ -321,7 +321,7 @@ TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
                     EXPECT_EQ(image->pictureKey(), marque ? nom + QStringLiteral("+marque%1").arg(code) : nom)
                         << c->name().toStdString() << " in " << panel->objectName().toStdString();
                     EXPECT_FALSE(image->picture().isNull()) << c->name().toStdString();
-                    const bool surPlateau = panel == w->PnlPlateau || panel == w->PnlPionsJoueur;
+                    const bool surPlateau = panel == w->plateau().panneau() || panel == w->plateau().bande();
                     pions += surPlateau && code <= 10;
                     coches += !surPlateau;
                 }

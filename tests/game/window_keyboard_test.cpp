@@ -139,7 +139,7 @@ TEST_F(KeyboardWindow, f1OpensTheHelpAndEscapeClosesIt)
     EXPECT_FALSE(w->accueil().aide()->isHidden());
     touche(Qt::Key_Escape);
     EXPECT_TRUE(w->accueil().aide()->isHidden());
-    EXPECT_FALSE(w->PnlPlateau->isHidden());
+    EXPECT_FALSE(w->plateau().panneau()->isHidden());
     EXPECT_TRUE(w->jeu().partieEnCours);
 }
 
@@ -153,7 +153,7 @@ TEST_F(KeyboardWindow, f1TwiceThenOkStillLeadsBackToTheBoard)
     ASSERT_FALSE(w->accueil().aide()->isHidden());
     clique(w->accueil().boutonOK());
     EXPECT_TRUE(w->accueil().aide()->isHidden());
-    EXPECT_FALSE(w->PnlPlateau->isHidden());
+    EXPECT_FALSE(w->plateau().panneau()->isHidden());
     EXPECT_TRUE(w->accueil().page()->isHidden());
     EXPECT_TRUE(w->jeu().partieEnCours);
 }
@@ -168,7 +168,7 @@ TEST_F(KeyboardWindow, returnOnTheHomePagePlays)
     EXPECT_FALSE(w->accueil().page()->isHidden());
     touche(Qt::Key_Return);
     EXPECT_TRUE(w->accueil().page()->isHidden());
-    EXPECT_FALSE(w->PnlPlateau->isHidden());
+    EXPECT_FALSE(w->plateau().panneau()->isHidden());
     EXPECT_FALSE(w->jeu().partieEnCours);
 }
 
@@ -252,7 +252,7 @@ TEST_F(KeyboardWindow, escapeReachesTheGameThroughTheFocusAfterAMenuClosedWithEs
         ASSERT_FALSE(w->accueil().aide()->isHidden());
         parLeFocus(Qt::Key_Escape);
         EXPECT_TRUE(w->accueil().aide()->isHidden());
-        EXPECT_FALSE(w->PnlPlateau->isHidden());
+        EXPECT_FALSE(w->plateau().panneau()->isHidden());
     }
 }
 
@@ -293,7 +293,7 @@ TEST_F(KeyboardWindow, theRingFollowsARowValidatedWithTheMouse)
     ASSERT_EQ(w->jeu().tour, 2);
     // The ring is the transparent child of a cell; it now stands on row 2.
     QWidget *anneau = nullptr;
-    for (QWidget *c : w->PnlPlateau->findChildren<QWidget *>())
+    for (QWidget *c : w->plateau().panneau()->findChildren<QWidget *>())
         if (c->testAttribute(Qt::WA_TransparentForMouseEvents) && qobject_cast<Control *>(c->parentWidget()))
             anneau = c;
     ASSERT_NE(anneau, nullptr);

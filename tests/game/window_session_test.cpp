@@ -64,8 +64,8 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_TRUE(w->jeu().PartieTerminee);
     EXPECT_EQ(w->jeu().tour, 3);
-    EXPECT_TRUE(w->ImageCache->isHidden());
-    EXPECT_TRUE(w->ImageCurseur->isHidden());
+    EXPECT_TRUE(w->plateau().cache()->isHidden());
+    EXPECT_TRUE(w->plateau().curseur()->isHidden());
     EXPECT_FALSE(w->session().compteurActif());
     EXPECT_EQ(w->message().situation(), TypeMessage::Gagne);
     EXPECT_FALSE(w->message().panneau()->isHidden());
@@ -128,18 +128,18 @@ TEST_F(SessionWindow, givingUpAsksFirstAndCancelLetsTheGameGoOn)
     EXPECT_EQ(w->message().situation(), TypeMessage::Abandon);
     EXPECT_FALSE(w->message().boutonAnnuler()->isHidden());
     EXPECT_EQ(w->message().texte()->caption(), QStringLiteral("You give up?"));
-    EXPECT_FALSE(w->PnlPlateau->isEnabled());
+    EXPECT_FALSE(w->plateau().panneau()->isEnabled());
     annule();
     EXPECT_TRUE(w->jeu().partieEnCours);
     EXPECT_TRUE(w->session().compteurActif());
-    EXPECT_TRUE(w->PnlPlateau->isEnabled());
+    EXPECT_TRUE(w->plateau().panneau()->isEnabled());
 
     clique(bouton(2));
     confirme();
     EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_FALSE(w->jeu().PartieTerminee);
     EXPECT_EQ(w->jeu().tour, 2);
-    EXPECT_TRUE(w->ImageCache->isHidden());
+    EXPECT_TRUE(w->plateau().cache()->isHidden());
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("1")); // the board stays
     // A new game first empties the board, then draws its code under the shield.
     env.random.values = { 5, 4, 3, 2 };
@@ -148,7 +148,7 @@ TEST_F(SessionWindow, givingUpAsksFirstAndCancelLetsTheGameGoOn)
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("0"));
     EXPECT_EQ(piece(QStringLiteral("P1001"))->hint(), QStringLiteral("0"));
     EXPECT_EQ(piece(QStringLiteral("P161"))->hint(), QStringLiteral("6"));
-    EXPECT_FALSE(w->ImageCache->isHidden());
+    EXPECT_FALSE(w->plateau().cache()->isHidden());
 }
 
 TEST_F(SessionWindow, changingTheGameAsksBeforeTheChoicePanelOpens)
@@ -164,7 +164,7 @@ TEST_F(SessionWindow, changingTheGameAsksBeforeTheChoicePanelOpens)
     EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_FALSE(w->choixJeu().panneau()->isHidden());
     EXPECT_TRUE(w->FenOuverte);
-    EXPECT_FALSE(w->PnlPlateau->isEnabled());
+    EXPECT_FALSE(w->plateau().panneau()->isEnabled());
     // Without a game the panel opens at once.
     clique(w->choixJeu().boutonOK());
     EXPECT_TRUE(w->choixJeu().panneau()->isHidden());
@@ -195,10 +195,10 @@ TEST_F(SessionWindow, keyPegsComeOneByOneWithTheirSoundAHundredMillisecondsApart
     // A row with no key peg: no sound, the cursor still climbs.
     joue({ 5, 6, 5, 6 });
     env.sons_.joues.clear();
-    const int avant = w->ImageCurseur->y();
+    const int avant = w->plateau().curseur()->y();
     valide();
     EXPECT_EQ(w->jeu().tour, 3);
-    EXPECT_LT(w->ImageCurseur->y(), avant);
+    EXPECT_LT(w->plateau().curseur()->y(), avant);
     EXPECT_EQ(env.sons_.noms().count(QStringLiteral("pion_pose")), 0);
 }
 
@@ -218,7 +218,8 @@ TEST_F(SessionWindow, aSecondValidationDuringTheAnimationNeverScoresTwice)
     EXPECT_EQ(w->jeu().tour, 2);
     EXPECT_EQ(w->jeu().partie[2], Rangee {});
     EXPECT_EQ(piece(QStringLiteral("P2001"))->hint(), QStringLiteral("0"));
-    EXPECT_EQ(w->ImageCurseur->y(), Layout(w->mesures, Echelle { w->coeffX, w->coeffY }).rectCurseur(2).y());
+    EXPECT_EQ(
+        w->plateau().curseur()->y(), Layout(w->mesures, Echelle { w->coeffX, w->coeffY }).rectCurseur(2).y());
 }
 
 TEST_F(SessionWindow, theMessagePanelTakesItsSizeFromTheWindow)
@@ -267,8 +268,8 @@ TEST_F(SessionWindow, aGameClosedMidwayComesBackWithItsRowsCodeAndClock)
     EXPECT_EQ(piece(QStringLiteral("P21"))->hint(), QStringLiteral("6"));
     EXPECT_EQ(piece(QStringLiteral("P1001"))->hint(), QStringLiteral("11"));
     EXPECT_EQ(piece(QStringLiteral("P162"))->hint(), QStringLiteral("2"));
-    EXPECT_FALSE(w->ImageCache->isHidden());
-    EXPECT_FALSE(w->PnlPlateau->isHidden());
+    EXPECT_FALSE(w->plateau().cache()->isHidden());
+    EXPECT_FALSE(w->plateau().panneau()->isHidden());
     EXPECT_EQ(w->colonne().compteur()->caption(), QStringLiteral("00:10:00"));
     tic(5);
     EXPECT_EQ(w->colonne().compteur()->caption(), QStringLiteral("00:10:05"));
@@ -430,8 +431,8 @@ TEST_F(SessionWindow, aFinishedGameComesBackUncoveredOnTheHomePage)
     ouvre();
     EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_FALSE(w->accueil().page()->isHidden());
-    EXPECT_TRUE(w->PnlPlateau->isHidden());
-    EXPECT_TRUE(w->ImageCache->isHidden());
+    EXPECT_TRUE(w->plateau().panneau()->isHidden());
+    EXPECT_TRUE(w->plateau().cache()->isHidden());
     EXPECT_EQ(piece(QStringLiteral("P14"))->hint(), QStringLiteral("4"));
     EXPECT_EQ(piece(QStringLiteral("P1004"))->hint(), QStringLiteral("11"));
     EXPECT_EQ(piece(QStringLiteral("P163"))->hint(), QStringLiteral("3"));

@@ -44,8 +44,8 @@ TEST_F(StoredSettingsWindow, aStoredGameTheGameCouldNeverHaveWrittenIsNotResumed
         EXPECT_FALSE(w->jeu().partieEnCours);
         EXPECT_EQ(w->jeu().tour, 0);
         EXPECT_FALSE(w->accueil().page()->isHidden());
-        EXPECT_TRUE(w->ImageCurseur->isHidden());
-        EXPECT_TRUE(w->ImageCache->isHidden());
+        EXPECT_TRUE(w->plateau().curseur()->isHidden());
+        EXPECT_TRUE(w->plateau().cache()->isHidden());
         EXPECT_EQ(w->colonne().compteur()->caption(), QStringLiteral("00:00:00"));
         // The board is empty, as with no stored game at all.
         for (const char *nom : { "P11", "P1001", "P161" })
@@ -146,7 +146,7 @@ TEST_F(StoredSettingsWindow, aFileWithAByteOrderMarkResumesItsGameAndIsWrittenBa
         EXPECT_EQ(w->jeu().nbPions, 6);
         EXPECT_TRUE(w->jeu().partieEnCours);
         EXPECT_EQ(w->jeu().tour, 7);
-        EXPECT_FALSE(w->PnlPlateau->isHidden());
+        EXPECT_FALSE(w->plateau().panneau()->isHidden());
         EXPECT_EQ(w->jeu().partie, partie);
         EXPECT_EQ(w->jeu().combinaison, combinaison);
         ferme();

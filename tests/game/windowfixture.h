@@ -58,7 +58,10 @@ protected:
     }
     // A missing piece or button fails the test there, rather than crashing it
     // further on.
-    Control *piece(const QString &nom) const { return existe(trouveParNom(w->PnlPlateau, nom), nom); }
+    Control *piece(const QString &nom) const
+    {
+        return existe(trouveParNom(w->plateau().panneau(), nom), nom);
+    }
     Control *bouton(int tag) const
     {
         return existe(TrouveParTag(w->colonne().panneau(), tag), QStringLiteral("button %1").arg(tag));
@@ -75,7 +78,7 @@ protected:
     {
         int col = 1;
         for (int c : couleurs) {
-            clique(trouveParNom(w->PnlPlateau, QStringLiteral("P%1").arg(c)));
+            clique(trouveParNom(w->plateau().panneau(), QStringLiteral("P%1").arg(c)));
             clique(piece(QStringLiteral("P%1").arg(10 * w->jeu().tour + col)));
             ++col;
         }

@@ -421,7 +421,7 @@ TEST_F(PartiesWindow, showingTheGamePutsItOnTheBoardInItsCategory)
     EXPECT_EQ(piece(QStringLiteral("P3006"))->hint(), u"11");
     EXPECT_EQ(piece(QStringLiteral("P41"))->hint(), u"0");
     EXPECT_EQ(piece(QStringLiteral("P166"))->hint(), u"4"); // the code uncovered
-    EXPECT_TRUE(w->ImageCache->isHidden());
+    EXPECT_TRUE(w->plateau().cache()->isHidden());
     EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_FALSE(w->session().compteurActif());
 }
@@ -539,7 +539,7 @@ TEST_F(PartiesWindow, aRecordTheBoardCannotHoldShowsTheEmptyBoardOfTheCategory)
         env.repond(ligneMeilleur("Zoe", 60, c.nbCoups, c.partie));
         clique(d->BtnValider);
         EXPECT_EQ(w->jeu().indexJeu, 1);
-        EXPECT_FALSE(w->PnlPlateau->isHidden());
+        EXPECT_FALSE(w->plateau().panneau()->isHidden());
         EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), u"0");
         EXPECT_EQ(piece(QStringLiteral("P161"))->hint(), u"0");
         ferme();
@@ -560,7 +560,7 @@ TEST_F(PartiesWindow, duringAGameItAsksFirstAndOpensOnTheGamesCategory)
     w->menu().action(CommandeMenu::Parties)->trigger();
     clique(w->message().boutonValider());
     EXPECT_FALSE(w->jeu().partieEnCours);
-    EXPECT_TRUE(w->ImageCache->isHidden());
+    EXPECT_TRUE(w->plateau().cache()->isHidden());
     TFormParties *d = ouvert<TFormParties>();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->cxRadioButton[0]->isChecked());

@@ -202,10 +202,10 @@ TEST_F(PanelsWindow, theSecondPegSetRedrawsEveryPegOfARunningGame)
     joue({ 5, 6 });
     ASSERT_TRUE(w->jeu().partieEnCours);
     const auto pegs = [this] {
-        QList<Control *> l
-            = enfants(w->PnlPlateau) + enfants(w->PnlPionsJoueur) + enfants(w->optionsJeu().panneau());
-        l << w->choixJeu().coche() << w->choixLangue().coche() << w->ImagePionSelection
-          << w->ImagePionSelection2;
+        QList<Control *> l = enfants(w->plateau().panneau()) + enfants(w->plateau().bande())
+            + enfants(w->optionsJeu().panneau());
+        l << w->choixJeu().coche() << w->choixLangue().coche() << w->plateau().selection()
+          << w->plateau().selectionBande();
         QList<Control *> pions;
         for (Control *c : l)
             if (c->hint().toInt() > 0 && qobject_cast<ImageControl *>(c))
@@ -258,7 +258,7 @@ TEST_F(PanelsWindow, theGameChoiceOkBuildsANewCategoryAndKeepsTheCurrentOne)
     EXPECT_EQ(w->jeu().indexJeu, 4);
     EXPECT_EQ(w->jeu().nbPions, 5);
     EXPECT_EQ(w->jeu().nbCouleurs, 10);
-    EXPECT_NE(trouveParNom(w->PnlPlateau, QStringLiteral("P10")), nullptr);
+    EXPECT_NE(trouveParNom(w->plateau().panneau(), QStringLiteral("P10")), nullptr);
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("0"));
     EXPECT_FALSE(w->FenOuverte);
 }
@@ -388,7 +388,7 @@ TEST_F(PanelsWindow, theHelpReturnsToThePageItWasAskedFrom)
     EXPECT_TRUE(w->AidePendantJeu);
     clique(w->accueil().boutonOK());
     EXPECT_TRUE(w->accueil().page()->isHidden());
-    EXPECT_FALSE(w->PnlPlateau->isHidden());
+    EXPECT_FALSE(w->plateau().panneau()->isHidden());
 }
 
 // The rules fit a large window whole; a small one scrolls them.
