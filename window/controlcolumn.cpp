@@ -89,42 +89,11 @@ void TfrmMain::FormClick()
 
 void TfrmMain::SignaleFenetreOuverte()
 {
-    arreteClignotement();
+    m_clignotement->arrete();
     // The open panel's title and the button that takes it away blink together.
-    if (const PanneauFenetre *p = panneauOuvert()) {
-        BoutonCour = p->boutonFermeture();
-        TitreCour = p->titre();
-    }
-    Clignotement = 0;
-    TimerClignote->start();
+    if (const PanneauFenetre *p = panneauOuvert())
+        m_clignotement->demarre(p->boutonFermeture(), p->titre());
     JoueSon(Son::Erreur);
-}
-
-void TfrmMain::arreteClignotement()
-{
-    // A blink that runs may be in its hidden phase: its pair shows again
-    // before another pair or another message takes over, or it stays hidden.
-    if (!TimerClignote->isActive())
-        return;
-    TimerClignote->stop();
-    for (Control *c : { BoutonCour, TitreCour })
-        if (c)
-            c->show();
-}
-
-void TfrmMain::TimerClignoteTimer()
-{
-    if (!BoutonCour || !TitreCour)
-        return;
-    Etat = !Etat;
-    ++Clignotement;
-    TitreCour->setVisible(Etat);
-    BoutonCour->setVisible(Etat);
-    if (Clignotement > 10) {
-        TitreCour->show();
-        BoutonCour->show();
-        TimerClignote->stop();
-    }
 }
 
 void TfrmMain::ActionPartiesExecute()

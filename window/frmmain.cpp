@@ -88,9 +88,7 @@ void TfrmMain::creeMinuteries()
     TimerOrdinateur->setSingleShot(true);
     TimerOrdinateur->setInterval(kDelaiOrdinateur);
     connect(TimerOrdinateur, &QTimer::timeout, this, &TfrmMain::OrdinateurJoueRangee);
-    TimerClignote = new QTimer(this);
-    TimerClignote->setInterval(50);
-    connect(TimerClignote, &QTimer::timeout, this, &TfrmMain::TimerClignoteTimer);
+    m_clignotement = new Clignotement(this);
 }
 
 void TfrmMain::creeAccueil()

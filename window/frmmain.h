@@ -11,6 +11,7 @@
 #include "ui/boutons.h"
 #include "ui/panellayout.h"
 #include "ui/sons.h"
+#include "window/clignotement.h"
 #include "window/colonnecontroles.h"
 #include "window/ecranaccueil.h"
 #include "window/ecranapropos.h"
@@ -71,6 +72,7 @@ public:
     EcranAccueil &accueil() const { return *m_accueil; }
     ColonneControles &colonne() const { return *m_colonne; }
     MenuPrincipal &menu() const { return *m_menu; }
+    Clignotement &clignotement() const { return *m_clignotement; }
     // The panel windows over the page.
     EcranMessage &message() const { return *m_message; }
     PanneauChoix &choixJeu() const { return *m_choixJeu; }
@@ -184,8 +186,6 @@ public:
     void MenuClick();
     void FormClick();
     void SignaleFenetreOuverte();
-    void TimerClignoteTimer();
-    void arreteClignotement();
     void ActionPartiesExecute();
     void TraduitControles();
     void TraduitMenu();
@@ -343,10 +343,6 @@ public:
     // Whether a panel window is open; whether the window was maximised when
     // last closed.
     bool FenOuverte = false, PleinEcran = false;
-    bool Etat = false;
-    int Clignotement = 0;
-    Control *BoutonCour = nullptr;
-    Control *TitreCour = nullptr;
     // The last best score reply, and the selection it answers.
     MeilleurScore meilleurScore;
     struct SelectionParties {
@@ -357,7 +353,6 @@ public:
 
     // --- controls
     Control *client = nullptr;
-    QTimer *TimerClignote = nullptr;
     // Decodes the sharper board picture once a resize has settled.
     QTimer *m_timerImagePlateau = nullptr;
 
@@ -427,6 +422,7 @@ private:
     EcranAccueil *m_accueil = nullptr;
     ColonneControles *m_colonne = nullptr;
     MenuPrincipal *m_menu = nullptr;
+    Clignotement *m_clignotement = nullptr;
     EcranMessage *m_message = nullptr;
     PanneauChoix *m_choixJeu = nullptr, *m_optionsJeu = nullptr, *m_choixLangue = nullptr;
     EcranAPropos *m_aPropos = nullptr;

@@ -31,7 +31,7 @@ void TfrmMain::MessageFinPartie(Suite outcome)
 
 void TfrmMain::ouvreMessageTexte(TypeMessage kind, const QString &titre, const QString &texte)
 {
-    arreteClignotement();
+    m_clignotement->arrete();
     m_message->affiche(kind, titre, texte, client->size());
     ActivePanneaux(false);
 }

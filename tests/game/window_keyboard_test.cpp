@@ -210,7 +210,7 @@ TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
         EXPECT_EQ(etat(), avant);
         EXPECT_TRUE(w->FenOuverte);
         touche(Qt::Key_F1);
-        EXPECT_TRUE(w->TimerClignote->isActive());
+        EXPECT_TRUE(w->clignotement().actif());
         touche(Qt::Key_Escape);
         EXPECT_FALSE(w->FenOuverte);
         for (Panel *p : { w->message().panneau(), w->optionsJeu().panneau(), w->choixLangue().panneau(),

@@ -480,17 +480,17 @@ TEST_F(SessionWindow, aClickBesideAnOpenPanelMakesItBlinkWithTheErrorSound)
     valide();
     // No panel open: a click on the window does nothing.
     w->FormClick();
-    EXPECT_FALSE(w->TimerClignote->isActive());
+    EXPECT_FALSE(w->clignotement().actif());
     clique(bouton(2));
     env.sons_.joues.clear();
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_TRUE(w->TimerClignote->isActive());
+    EXPECT_TRUE(w->clignotement().actif());
     EXPECT_EQ(env.sons_.noms(), QStringList({ "erreur" }));
-    EXPECT_EQ(w->BoutonCour, w->message().boutonAnnuler());
-    EXPECT_EQ(w->TitreCour, w->message().titre());
+    EXPECT_EQ(w->clignotement().bouton(), w->message().boutonAnnuler());
+    EXPECT_EQ(w->clignotement().titre(), w->message().titre());
     for (int i = 0; i < 11; ++i)
-        w->TimerClignoteTimer();
-    EXPECT_FALSE(w->TimerClignote->isActive());
+        w->clignotement().TimerClignoteTimer();
+    EXPECT_FALSE(w->clignotement().actif());
     EXPECT_FALSE(w->message().boutonAnnuler()->isHidden());
     EXPECT_FALSE(w->message().titre()->isHidden());
     // The menus open with only the best scores and best games while a panel is open.

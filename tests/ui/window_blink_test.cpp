@@ -26,12 +26,12 @@ TEST_F(BlinkWindow, bothButtonsAndTheTitleShowAfterAnySequenceOfClicksBesideTheM
             SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", second click after tick " << tic);
             QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
             for (int i = 0; i < tic; ++i)
-                w->TimerClignoteTimer();
+                w->clignotement().TimerClignoteTimer();
             QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
-            EXPECT_EQ(w->BoutonCour, clignote);
+            EXPECT_EQ(w->clignotement().bouton(), clignote);
             for (int i = 0; i < 11; ++i)
-                w->TimerClignoteTimer();
-            EXPECT_FALSE(w->TimerClignote->isActive());
+                w->clignotement().TimerClignoteTimer();
+            EXPECT_FALSE(w->clignotement().actif());
             EXPECT_FALSE(w->message().boutonValider()->isHidden());
             EXPECT_EQ(w->message().boutonAnnuler()->isHidden(), kind != TypeMessage::Abandon);
             EXPECT_FALSE(w->message().titre()->isHidden());
@@ -52,7 +52,7 @@ TEST_F(BlinkWindow, aResizeDuringTheBlinkLaysTheMessageOutForItsKind)
     const QRect valider = w->message().boutonValider()->geometry();
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
     for (int i = 0; i < 11; ++i) {
-        w->TimerClignoteTimer();
+        w->clignotement().TimerClignoteTimer();
         client(601, 800);
         client(600, 800);
         EXPECT_EQ(w->message().boutonValider()->geometry(), valider) << "tick " << i;
@@ -72,11 +72,11 @@ TEST_F(BlinkWindow, onlyTheLeftButtonBesideAnOpenPanelMakesItBlink)
     const auto erreurs = [this] { return env.sons_.noms().count(QStringLiteral("erreur")); };
     for (const auto b : { Qt::RightButton, Qt::MiddleButton }) {
         QTest::mouseClick(w->client, b, {}, QPoint(2, 2));
-        EXPECT_FALSE(w->TimerClignote->isActive()) << b;
+        EXPECT_FALSE(w->clignotement().actif()) << b;
         EXPECT_EQ(erreurs(), 0) << b;
     }
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_TRUE(w->TimerClignote->isActive());
+    EXPECT_TRUE(w->clignotement().actif());
     EXPECT_EQ(erreurs(), 1);
 }
 

@@ -43,7 +43,7 @@ TEST_F(MenuWindow, theHelpMenuOpensAgainOnceThePanelBesideItIsClosed)
     ASSERT_FALSE(w->choixLangue().panneau()->isHidden());
     ouvreMenu(w->menu().aide());
     EXPECT_EQ(actionsVisibles(w->menu().aide()), 0);
-    EXPECT_TRUE(w->TimerClignote->isActive());
+    EXPECT_TRUE(w->clignotement().actif());
     fermeMenu(w->menu().aide());
     clique(w->choixLangue().boutonOK());
     ASSERT_TRUE(w->choixLangue().panneau()->isHidden());

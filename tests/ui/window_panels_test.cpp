@@ -446,15 +446,15 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
                 emit w->menu().aide()->aboutToShow();
             else
                 QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
-            EXPECT_EQ(w->BoutonCour, c.ok);
-            EXPECT_EQ(w->TitreCour, c.titre);
-            EXPECT_TRUE(w->TimerClignote->isActive());
+            EXPECT_EQ(w->clignotement().bouton(), c.ok);
+            EXPECT_EQ(w->clignotement().titre(), c.titre);
+            EXPECT_TRUE(w->clignotement().actif());
             EXPECT_EQ(nbSons("erreur"), erreurs + 1);
             if (parLeMenu) {
                 EXPECT_FALSE(w->menu().action(CommandeMenu::Aide)->isVisible());
             }
             for (int i = 0; i < 11; ++i)
-                w->TimerClignoteTimer();
+                w->clignotement().TimerClignoteTimer();
         }
         clique(c.ok);
         EXPECT_TRUE(c.panel->isHidden());
@@ -465,7 +465,7 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
     clique(w->accueil().bouton(BoutonImage::Langue));
     const int erreurs = nbSons("erreur");
     QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_TRUE(w->TimerClignote->isActive());
+    EXPECT_TRUE(w->clignotement().actif());
     EXPECT_EQ(nbSons("erreur"), erreurs);
 }
 
