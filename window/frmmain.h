@@ -29,10 +29,8 @@
 #include <memory>
 #include <optional>
 
-class QAction;
 class QDialog;
 class QKeyEvent;
-class QMenu;
 class QTimer;
 
 namespace cq
@@ -43,19 +41,16 @@ class Environment;
 class ImageCollection;
 class ImageControl;
 class IniFile;
-class Label;
 class Layout;
 struct Defilement;
-class Memo;
-class Panel;
 class RecordsStore;
-class ScrollBox;
 class TFormParties;
 class TFormScore;
 
-// The main window: it owns the session of the game, the board metrics, the
-// language and every control, and shows what the session tells.
-// The methods live in short files by concern (game/, board/, ui/, settings/).
+// The main window: it owns the session of the game, its screens (the home
+// page, the board view, the control column, the menu bar, the panel windows)
+// and the navigation between them; it shows what the session tells and acts
+// on what the screens report. Its methods live in short files by concern.
 class TfrmMain : public QMainWindow, private SessionListener
 {
     Q_OBJECT

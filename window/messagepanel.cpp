@@ -11,9 +11,12 @@ namespace cq
 
 void TfrmMain::DemandeConfirmation(TypeMessage kind)
 {
-    const TextesMessage *t = textesMessage(indexLangue);
-    ouvreMessageTexte(kind, t ? QString::fromUtf8(t->titreConfirmation) : QString(),
-        t ? texteConfirmation(indexLangue, kind) : QString());
+    QString titre, texte;
+    if (const TextesMessage *t = textesMessage(indexLangue)) {
+        titre = QString::fromUtf8(t->titreConfirmation);
+        texte = texteConfirmation(indexLangue, kind);
+    }
+    ouvreMessageTexte(kind, titre, texte);
     if (m_choixJeu->ouvert())
         m_choixJeu->panneau()->setEnabled(false);
 }
@@ -21,12 +24,13 @@ void TfrmMain::DemandeConfirmation(TypeMessage kind)
 void TfrmMain::MessageFinPartie(Suite outcome)
 {
     const bool gagne = outcome == Suite::Gagne;
-    const TextesMessage *t = textesMessage(indexLangue);
-    ouvreMessageTexte(gagne ? TypeMessage::Gagne : TypeMessage::Perdu,
-        t ? QString::fromUtf8(gagne ? t->titreGagne : t->titrePerdu) : QString(),
-        !t          ? QString()
-            : gagne ? texteGagne(indexLangue, jeu().tour, texteCompteur())
-                    : textePerdu(indexLangue, texteCompteur()));
+    QString titre, texte;
+    if (const TextesMessage *t = textesMessage(indexLangue)) {
+        titre = QString::fromUtf8(gagne ? t->titreGagne : t->titrePerdu);
+        texte = gagne ? texteGagne(indexLangue, jeu().tour, texteCompteur())
+                      : textePerdu(indexLangue, texteCompteur());
+    }
+    ouvreMessageTexte(gagne ? TypeMessage::Gagne : TypeMessage::Perdu, titre, texte);
 }
 
 void TfrmMain::ouvreMessageTexte(TypeMessage kind, const QString &titre, const QString &texte)
