@@ -133,7 +133,7 @@ void TfrmMain::CocheTrouOptionsJeu(int rangee)
 void TfrmMain::RafraichitPions()
 {
     // Every peg again from the game, with or without its mark.
-    m_pieces.pourChaque([this](const Piece &p, ImageControl *c) {
+    m_plateau->pieces().pourChaque([this](const Piece &p, ImageControl *c) {
         if (const auto code = codeAffiche(p))
             AffichePion(c, *code);
     });

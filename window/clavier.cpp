@@ -150,7 +150,7 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
             colonneClavier = qMax(1, colonneClavier - 1);
         else if (key == Qt::Key_Right)
             colonneClavier = qMin(jeu().nbPions, colonneClavier + 1);
-        else if (cellule && m_pieces.piece(*cellule))
+        else if (cellule && m_plateau->piece(*cellule))
             PionPlateauClick(*cellule, key == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton);
         // A key peg turns black, white, empty under repeated presses: the
         // cursor stays on it.
@@ -191,7 +191,7 @@ void TfrmMain::placeAnneauClavier()
         colonneClavier = 1;
     rangeeClavier = jeu().tour;
     const auto piece = pieceClavier(m_session, colonneClavier);
-    ImageControl *cellule = piece ? m_pieces.piece(*piece) : nullptr;
+    ImageControl *cellule = piece ? m_plateau->piece(*piece) : nullptr;
     if (!cellule)
         return;
     if (!m_anneauClavier) {
@@ -199,7 +199,7 @@ void TfrmMain::placeAnneauClavier()
             // The computer's rows are its own: no ring on them while it plays.
             const auto piece = pieceClavier(m_session, colonneClavier);
             return m_anneauClavier && jeu().partieEnCours && piece
-                && m_anneauClavier->parent() == m_pieces.piece(*piece);
+                && m_anneauClavier->parent() == m_plateau->piece(*piece);
         });
     } else if (m_anneauClavier->parent() != cellule) {
         m_anneauClavier->parent()->removeEventFilter(m_anneauClavier);

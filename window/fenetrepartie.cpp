@@ -25,14 +25,14 @@ QString TfrmMain::texteCompteur() const
 
 void TfrmMain::PlacePionCombinaison(int position, int code)
 {
-    AffichePion(m_pieces.piece({ RolePiece::Code, 0, position }), code);
+    AffichePion(m_plateau->piece({ RolePiece::Code, 0, position }), code);
 }
 
 void TfrmMain::EffacePlateau()
 {
     const Occupation occupation(*this);
     int effaces = 0;
-    m_pieces.pourChaque([&](const Piece &p, ImageControl *image) {
+    m_plateau->pieces().pourChaque([&](const Piece &p, ImageControl *image) {
         // Only the pieces that show a peg: an empty board empties at once.
         if (estPalette(p.role) || !image->hasPicture())
             return;
@@ -91,7 +91,7 @@ void TfrmMain::codePose(int position, int code)
 
 void TfrmMain::coupPose(int colonne, int code)
 {
-    AffichePion(m_pieces.piece({ RolePiece::Case, jeu().tour, colonne }), code);
+    AffichePion(m_plateau->piece({ RolePiece::Case, jeu().tour, colonne }), code);
     if (m_session.decodeur() == Decodeur::Ordinateur) {
         // The computer puts its pegs one by one, as a player would.
         JoueSon(Son::PionPose);
@@ -153,7 +153,7 @@ void TfrmMain::partieTerminee(const FinishedGame &bilan)
 
 void TfrmMain::clePosee(int rangee, int i, int code)
 {
-    ImageControl *cle = m_pieces.piece({ RolePiece::Cle, rangee, i });
+    ImageControl *cle = m_plateau->piece({ RolePiece::Cle, rangee, i });
     if (!cle)
         return;
     AffichePion(cle, code);

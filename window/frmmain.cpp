@@ -107,6 +107,9 @@ void TfrmMain::creePlateau()
     connect(m_plateau, &VuePlateau::ascenseurGlisse, this, &TfrmMain::ShapeScrollBarMouseMove);
     connect(m_plateau, &VuePlateau::glissementFini, this, &TfrmMain::FinDefilement);
     connect(m_plateau, &VuePlateau::selectionCliquee, this, [this] { PionJoueurClick(std::nullopt); });
+    connect(
+        m_plateau, &VuePlateau::paletteCliquee, this, [this](const Piece &pion) { PionJoueurClick(pion); });
+    connect(m_plateau, &VuePlateau::pieceRelachee, this, &TfrmMain::PionPlateauClick);
 }
 
 void TfrmMain::creeColonne()

@@ -124,7 +124,6 @@ public:
     void TailleDePremierDemarrage();
     void DimensionneColonne();
     void chargeImagePlateau(int largeur);
-    void placePieces(const Layout &l, int hauteurBande);
     // The steps of AjustePlateau: the picture and the scale, the strip and
     // the scroll bar, the marks, the shield and the cursor.
     Layout ajusteImagePlateau(int largeurVue);
@@ -135,7 +134,6 @@ public:
     void ConstruitPlateau();
     void DetruitPions();
     void CreePionsJoueur();
-    void CreeCasesPlateau();
     void AffichePion(Control *control, int code);
     void ChargeImage(Control *control, const QString &name);
 
@@ -149,8 +147,6 @@ public:
     // The code a piece of the board shows: its colour for a palette peg, the
     // game's for a cell; nothing for other pieces.
     std::optional<int> codeAffiche(const Piece &piece) const;
-    // The selection mark over the board's palette, or over the strip's.
-    ImageControl *marqueDe(RolePiece palette) const;
     void placeMarques(const Piece &pion);
     void poseDansLaRangee(const Piece &cellule, Qt::MouseButton button);
     void reprendCouleur(const Piece &cellule);
@@ -398,7 +394,6 @@ private:
     void creeMenu();
     void branchePanneau(PanneauFenetre *panneau);
     PanneauChoix *creePanneauChoix(Panneau sorte, void (TfrmMain::*choix)(int));
-    ImageControl *creePiece(QWidget *parent, const Piece &piece, const QRect &bounds);
     // The frame around the window, and the same with the menu bar counted in
     // its top: what lies between the outer size and the client area.
     QMargins margesFenetre() const;
@@ -421,7 +416,6 @@ private:
     EcranMessage *m_message = nullptr;
     PanneauChoix *m_choixJeu = nullptr, *m_optionsJeu = nullptr, *m_choixLangue = nullptr;
     EcranAPropos *m_aPropos = nullptr;
-    PiecesPlateau m_pieces;
     int m_occupe = 0;
     bool m_fermetureDemandee = false;
     bool m_enregistrementDemande = false;

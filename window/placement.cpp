@@ -51,7 +51,7 @@ void TfrmMain::placeMarques(const Piece &pion)
 
 ImageControl *TfrmMain::TrouvePionCouleur(RolePiece palette, int couleurCherchee) const
 {
-    return m_pieces.piece({ palette, 0, couleurCherchee });
+    return m_plateau->piece({ palette, 0, couleurCherchee });
 }
 
 std::optional<int> TfrmMain::codeAffiche(const Piece &piece) const
@@ -64,11 +64,6 @@ std::optional<int> TfrmMain::codeAffiche(const Piece &piece) const
         && piece.rangee == jeu().tour)
         return m_session.clesPosees()[std::size_t(piece.colonne)];
     return CodeDuModele(jeu(), piece);
-}
-
-ImageControl *TfrmMain::marqueDe(RolePiece palette) const
-{
-    return palette == RolePiece::PaletteBande ? m_plateau->selectionBande() : m_plateau->selection();
 }
 
 void TfrmMain::PionPlateauClick(const Piece &cellule, Qt::MouseButton button)
@@ -112,7 +107,7 @@ void TfrmMain::centreMarqueSurCouleur(RolePiece palette)
     const Control *pion = TrouvePionCouleur(palette, jeu().couleur);
     if (!pion)
         return;
-    ImageControl *marque = marqueDe(palette);
+    ImageControl *marque = m_plateau->marqueDe(palette);
     marque->move(centreSur(pion->geometry(), marque->size()));
     AffichePion(marque, jeu().couleur);
     marque->show();

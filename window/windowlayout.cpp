@@ -31,7 +31,7 @@ void TfrmMain::AjustePlateau()
     const int colonne = largeurColonne(client->width(), largeurVue, m_plateau->panneau()->width(), d.visible);
     m_colonne->panneau()->setGeometry(client->width() - colonne, 0, colonne, client->height());
     placeMarquesCacheCurseur(l);
-    placePieces(l, d.hauteurBande);
+    m_plateau->placePieces(l, d.hauteurBande, jeu().couleur);
     DimensionneColonne();
     const std::initializer_list<const PanneauFenetre *> dessus
         = { m_choixJeu, m_optionsJeu, m_message, m_aPropos };
@@ -79,18 +79,6 @@ void TfrmMain::placeMarquesCacheCurseur(const Layout &l)
     m_plateau->cache()->setGeometry(l.rectCache());
     m_plateau->curseur()->setGeometry(rectCurseur(l));
     PositionneAscenseur(jeu().partieEnCours ? cibleDefilement(l) : m_plateau->panneau()->height());
-}
-
-void TfrmMain::placePieces(const Layout &l, int hauteurBande)
-{
-    // The marks end on the palette peg of the selected colour, on the board
-    // and in the strip.
-    const QSize marque = l.tailleSelection();
-    m_pieces.pourChaque([&](const Piece &p, ImageControl *c) {
-        c->setGeometry(l.rectPiece(p, hauteurBande));
-        if (estPalette(p.role) && p.colonne == jeu().couleur)
-            marqueDe(p.role)->move(centreSur(c->geometry(), marque));
-    });
 }
 
 void TfrmMain::chargeImagePlateau(int largeur)

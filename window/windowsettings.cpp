@@ -113,7 +113,7 @@ void TfrmMain::afficheRestauree()
 
 void TfrmMain::AffichePartie()
 {
-    m_pieces.pourChaque([this](const Piece &p, ImageControl *c) {
+    m_plateau->pieces().pourChaque([this](const Piece &p, ImageControl *c) {
         if (const auto code = CodeDuModele(jeu(), p))
             AffichePion(c, *code);
     });
