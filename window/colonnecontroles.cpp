@@ -4,14 +4,13 @@
 #include "ui/controls/control.h"
 #include "ui/couleurs.h"
 #include "ui/textes.h"
-#include "window/panneaufenetre.h"
+#include "window/chargeimage.h"
 
 namespace cq
 {
 
 namespace
 {
-    const QColor kNoir(0, 0, 0);
     const QColor kRose(229, 34, 191);
 
     // The help of a button in m_aides: the stop button's comes after play's.

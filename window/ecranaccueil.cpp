@@ -4,7 +4,7 @@
 #include "ui/controls/control.h"
 #include "ui/couleurs.h"
 #include "ui/panellayout.h"
-#include "window/panneaufenetre.h"
+#include "window/chargeimage.h"
 
 namespace cq
 {

@@ -19,12 +19,6 @@
 namespace cq
 {
 
-namespace
-{
-    // The black of the window around the pages.
-    const QColor kNoir(0, 0, 0);
-} // namespace
-
 TfrmMain::TfrmMain(Environment &env, QWidget *parent)
     : QMainWindow(parent)
     , m_env(env)

@@ -1,29 +1,10 @@
 #include "window/panneaufenetre.h"
 
-#include "assets/imagecollection.h"
 #include "ui/controls/control.h"
 #include "ui/couleurs.h"
 
 namespace cq
 {
-
-void chargeImage(const ImageCollection &images, Control *control, const QString &nom)
-{
-    auto *image = qobject_cast<ImageControl *>(control);
-    if (!image || !images.contains(nom))
-        return;
-    const ImageCollection *collection = &images;
-    image->setPicture(nom, [collection, nom] { return collection->image(nom); });
-}
-
-ImageControl *creeBoutonImage(QWidget *parent, const ImageCollection &images, const QString &nom,
-    BoutonImage tag, const QString &prefixeLangue)
-{
-    auto *bouton = new ImageControl(parent, nom, int(tag));
-    bouton->setProportional(true);
-    chargeImage(images, bouton, imageBoutonImage(bouton->tag(), prefixeLangue, false));
-    return bouton;
-}
 
 PanneauFenetre::PanneauFenetre(QWidget *parent, const ImageCollection &images, const Noms &noms)
     : QObject(parent)
@@ -37,7 +18,7 @@ PanneauFenetre::PanneauFenetre(QWidget *parent, const ImageCollection &images, c
     chargeImage(m_images, m_fond, QStringLiteral("fond_panneau"));
     branche(m_fond);
     m_titre = new Panel(m_panneau, QString::fromLatin1(noms.titre));
-    m_titre->setColor(QColor(0, 0, 0));
+    m_titre->setColor(kNoir);
     m_titre->setBold(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/boutons.h"
 #include "ui/panellayout.h"
+#include "window/chargeimage.h"
 
 #include <QObject>
 #include <QRect>
@@ -14,13 +15,6 @@ class Control;
 class ImageCollection;
 class ImageControl;
 class Panel;
-
-// Puts a named picture of the collection on a picture control; nothing when
-// the control shows no pictures or the collection has no such picture.
-void chargeImage(const ImageCollection &images, Control *control, const QString &nom);
-// A picture button, its picture kept in proportion, in the language of the prefix.
-ImageControl *creeBoutonImage(QWidget *parent, const ImageCollection &images, const QString &nom,
-    BoutonImage tag, const QString &prefixeLangue);
 
 // A panel window over the page: a grey panel, its background picture, its
 // bold title and the picture button that closes it. It owns these controls

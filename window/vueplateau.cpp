@@ -3,7 +3,7 @@
 #include "board/layout.h"
 #include "ui/controls/control.h"
 #include "ui/couleurs.h"
-#include "window/panneaufenetre.h"
+#include "window/chargeimage.h"
 
 namespace cq
 {
@@ -11,9 +11,8 @@ namespace cq
 VuePlateau::VuePlateau(QWidget *parent, const ImageCollection &images)
     : QObject(parent)
 {
-    const QColor noir(0, 0, 0);
     m_defilement = new ScrollBox(parent, QStringLiteral("ScrollBoxPlateau"));
-    m_defilement->setColor(noir);
+    m_defilement->setColor(kNoir);
     m_panneau = new Panel(nullptr, QStringLiteral("PnlPlateau"));
     m_defilement->setContent(m_panneau);
     m_defilement->hide();
@@ -35,7 +34,7 @@ VuePlateau::VuePlateau(QWidget *parent, const ImageCollection &images)
     chargeImage(images, m_curseur, QStringLiteral("curseur"));
 
     m_bande = new Panel(parent, QStringLiteral("PnlPionsJoueur"));
-    m_bande->setColor(noir);
+    m_bande->setColor(kNoir);
     m_bande->hide();
     m_selectionBande = new ImageControl(m_bande, QStringLiteral("ImagePionSelection2"));
     m_selectionBande->hide();

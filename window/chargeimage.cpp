@@ -1,0 +1,27 @@
+#include "window/chargeimage.h"
+
+#include "assets/imagecollection.h"
+#include "ui/controls/control.h"
+
+namespace cq
+{
+
+void chargeImage(const ImageCollection &images, Control *control, const QString &nom)
+{
+    auto *image = qobject_cast<ImageControl *>(control);
+    if (!image || !images.contains(nom))
+        return;
+    const ImageCollection *collection = &images;
+    image->setPicture(nom, [collection, nom] { return collection->image(nom); });
+}
+
+ImageControl *creeBoutonImage(QWidget *parent, const ImageCollection &images, const QString &nom,
+    BoutonImage tag, const QString &prefixeLangue)
+{
+    auto *bouton = new ImageControl(parent, nom, int(tag));
+    bouton->setProportional(true);
+    chargeImage(images, bouton, imageBoutonImage(bouton->tag(), prefixeLangue, false));
+    return bouton;
+}
+
+} // namespace cq
