@@ -89,7 +89,7 @@ struct Plateau6 {
         w->show();
         attendExposee(*w);
         tailleClient(*w, client);
-        w->AffichePage(3);
+        w->AffichePage(cq::Page::Plateau);
         w->lancePartie(false);
         w->repaint();
         ecranEntier();
@@ -165,7 +165,7 @@ void BM_CursorClimbStep6Pegs(benchmark::State &state)
         etape = 0;
         state.ResumeTiming();
         chrono.start();
-        p.w->monteCurseur();
+        p.w->plateau().monteCurseur();
         double pire = 0;
         for (const auto &e : etapes)
             pire = std::max(pire, e.back());

@@ -41,7 +41,7 @@ void montrePlateau(QSize client)
         w.resize(client + (w.size() - w.client->size()));
         QCoreApplication::sendPostedEvents();
     }
-    w.AffichePage(3);
+    w.AffichePage(cq::Page::Plateau);
     w.lancePartie(false);
     w.repaint();
     QCoreApplication::processEvents();

@@ -18,4 +18,15 @@ ReponseVersion litReponseVersion(const QStringList &lignes, const QString &versi
     return r;
 }
 
+bool VersionServeur::lit(const QStringList &lignes, const QString &versionPropre)
+{
+    if (VersionDetectee)
+        return false;
+    const ReponseVersion r = litReponseVersion(lignes, versionPropre);
+    if (r.version)
+        NewVersion = *r.version;
+    VersionDetectee = r.lue;
+    return r.differente;
+}
+
 } // namespace cq

@@ -20,4 +20,23 @@ struct ReponseVersion {
 
 ReponseVersion litReponseVersion(const QStringList &lignes, const QString &versionPropre);
 
+// The server's version as the game learns it: the first reply with a line
+// settles it, until the next request.
+class VersionServeur
+{
+public:
+    // A request sent: its reply is awaited.
+    void attend() { VersionDetectee = false; }
+    // A reply; true when it shows the new-version item. A reply after the one
+    // that settled it is not read; an empty one leaves the next awaited.
+    bool lit(const QStringList &lignes, const QString &versionPropre);
+    bool detectee() const { return VersionDetectee; }
+    // The version the server offers, as its reply wrote it.
+    const QString &nouvelle() const { return NewVersion; }
+
+private:
+    QString NewVersion;
+    bool VersionDetectee = false;
+};
+
 } // namespace cq

@@ -4,7 +4,9 @@
 #include "board/layout.h"
 #include "environment/environment.h"
 #include "ui/controls/control.h"
+#include "window/filedialogues.h"
 #include "window/frmmain.h"
+#include "window/scoresenligne.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -37,8 +39,8 @@ TfrmMain::Occupation::~Occupation()
     }
     if (enregistrement)
         m_fenetre.enregistreEtat();
-    if (!m_fenetre.m_dialoguesEnAttente.empty())
-        QTimer::singleShot(0, &m_fenetre, &TfrmMain::ouvreDialogueSuivant);
+    if (m_fenetre.m_dialogues->enAttente())
+        QTimer::singleShot(0, m_fenetre.m_dialogues, &FileDialogues::ouvreDialogueSuivant);
 }
 
 bool TfrmMain::occupe() const
@@ -80,7 +82,7 @@ void TfrmMain::executeCommande(CommandeMenu commande)
     case CommandeMenu::PlateauComplet:
         return ActionAffichPlateauCompletExecute();
     case CommandeMenu::MeilleursScores:
-        return ActionMeilleursScoresExecute();
+        return m_scores->ActionMeilleursScoresExecute(PrefixeLangue);
     case CommandeMenu::Parties:
         return ActionPartiesExecute();
     case CommandeMenu::Telecharger:
@@ -94,41 +96,6 @@ void TfrmMain::executeCommande(CommandeMenu commande)
     case CommandeMenu::Ordinateur:
         return ActionOrdinateurExecute();
     }
-}
-
-Layout TfrmMain::layoutCourant() const
-{
-    return Layout(mesures, Echelle { coeffX, coeffY });
-}
-
-QRect TfrmMain::rectCurseur(const Layout &l) const
-{
-    // Laid out during the climb, the cursor stands where the climb has
-    // taken it, in the new scale.
-    QRect r = l.rectCurseur(jeu().tour);
-    if (m_etapeMontee > 0)
-        r.moveTop(l.hautMontee(jeu().tour, m_etapeMontee));
-    return r;
-}
-
-int TfrmMain::cibleDefilement(const Layout &l) const
-{
-    const int haut = m_plateau->curseur()->y();
-    return m_etapeMontee > 0 ? l.cibleDefilementMontee(haut) : l.cibleDefilement(haut);
-}
-
-void TfrmMain::monteCurseur()
-{
-    for (m_etapeMontee = 1; m_etapeMontee <= Layout::kEtapesMontee; ++m_etapeMontee) {
-        // Each step in the scale of the moment: a resize may come between two.
-        const Layout l = layoutCourant();
-        m_plateau->curseur()->move(m_plateau->curseur()->x(), rectCurseur(l).top());
-        PositionneAscenseur(cibleDefilement(l));
-        m_env.attend(10);
-        m_env.traiteEvenements();
-    }
-    m_etapeMontee = 0;
-    m_plateau->curseur()->move(m_plateau->curseur()->x(), layoutCourant().rectCurseur(jeu().tour).top());
 }
 
 } // namespace cq

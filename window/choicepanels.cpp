@@ -20,7 +20,7 @@ namespace
 PanneauChoix *TfrmMain::creePanneauChoix(Panneau sorte, void (TfrmMain::*choix)(int))
 {
     auto *panneau = new PanneauChoix(client, *m_images, sorte, PrefixeLangue,
-        [this](ImageControl *coche, int code) { AffichePion(coche, code); });
+        [this](ImageControl *coche, int code) { m_plateau->AffichePion(coche, code); });
     branchePanneau(panneau);
     connect(panneau, &PanneauChoix::rangeePressee, this, choix);
     return panneau;
@@ -133,14 +133,9 @@ void TfrmMain::CocheTrouOptionsJeu(int rangee)
 void TfrmMain::RafraichitPions()
 {
     // Every peg again from the game, with or without its mark.
-    m_plateau->pieces().pourChaque([this](const Piece &p, ImageControl *c) {
-        if (const auto code = codeAffiche(p))
-            AffichePion(c, *code);
-    });
+    m_plateau->repeintPions();
     for (PanneauChoix *p : { m_optionsJeu, m_choixJeu, m_choixLangue })
         p->repeintCoches();
-    AffichePion(m_plateau->selection(), jeu().couleur);
-    AffichePion(m_plateau->selectionBande(), jeu().couleur);
 }
 
 } // namespace cq

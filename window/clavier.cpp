@@ -8,69 +8,12 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace cq
 {
 
 namespace
 {
-
-    // The piece under the keyboard cursor: a cell of the row being played; in
-    // the computer's game, the code row while the player composes it and the
-    // key pegs of the computer's row while the player answers it; nothing
-    // while the computer plays.
-    std::optional<Piece> pieceClavier(const Session &session, int colonne)
-    {
-        const int tour = session.modele().tour;
-        if (session.decodeur() == Decodeur::Joueur)
-            return Piece { RolePiece::Case, tour, colonne };
-        switch (session.etapeOrdinateur()) {
-        case EtapeOrdinateur::Code:
-            return Piece { RolePiece::Code, 0, colonne };
-        case EtapeOrdinateur::Cles:
-            return Piece { RolePiece::Cle, tour, colonne };
-        case EtapeOrdinateur::Coup:
-        case EtapeOrdinateur::Aucune:
-            break;
-        }
-        return std::nullopt;
-    }
-
-    // A thin ring over the cell under the keyboard cursor, drawn only while
-    // that cell is on the row being played; clicks go through it to the cell.
-    class AnneauClavier : public QWidget
-    {
-    public:
-        AnneauClavier(QWidget *cellule, std::function<bool()> visible)
-            : QWidget(cellule)
-            , m_visible(std::move(visible))
-        {
-            setAttribute(Qt::WA_TransparentForMouseEvents);
-            cellule->installEventFilter(this);
-        }
-
-    protected:
-        bool eventFilter(QObject *objet, QEvent *event) override
-        {
-            if (objet == parent() && event->type() == QEvent::Resize)
-                setGeometry(parentWidget()->rect());
-            return false;
-        }
-        void paintEvent(QPaintEvent *) override
-        {
-            if (!m_visible())
-                return;
-            QPainter p(this);
-            p.setRenderHint(QPainter::Antialiasing);
-            const qreal trait = qMax(1.5, width() / 16.0);
-            p.setPen(QPen(QColor(255, 255, 255, 220), trait));
-            p.drawEllipse(QRectF(rect()).adjusted(trait, trait, -trait, -trait));
-        }
-
-    private:
-        std::function<bool()> m_visible;
-    };
 
     // 1..9 and 0 are colours 1..10.
     int couleurDeTouche(int key)
@@ -117,99 +60,52 @@ bool TfrmMain::toucheClavier(const QKeyEvent &event)
         m_menu->action(CommandeMenu::Aide)->trigger();
         return true;
     }
-    if (pageAccueilVisible()) {
-        // The help hides the home buttons: Escape is its OK button.
-        const bool aide = m_accueil->aideAffichee();
-        if (aide && key == Qt::Key_Escape)
-            clique(*this, m_accueil->boutonOK(), &TfrmMain::ImageAccueilMouseDown,
-                &TfrmMain::ImageAccueilMouseUp);
-        else if (!aide && entree)
-            clique(*this, m_accueil->bouton(BoutonImage::Jouer), &TfrmMain::ImageAccueilMouseDown,
-                &TfrmMain::ImageAccueilMouseUp);
-        return entree || key == Qt::Key_Escape;
-    }
-    if (m_plateau->panneau()->isHidden())
-        return false;
+    return m_page == Page::Accueil ? toucheAccueil(key, entree) : touchePlateau(key, entree);
+}
+
+bool TfrmMain::toucheAccueil(int key, bool entree)
+{
+    // The help hides the home buttons: Escape is its OK button.
+    const bool aide = m_accueil->aideAffichee();
+    if (aide && key == Qt::Key_Escape)
+        clique(
+            *this, m_accueil->boutonOK(), &TfrmMain::ImageAccueilMouseDown, &TfrmMain::ImageAccueilMouseUp);
+    else if (!aide && entree)
+        clique(*this, m_accueil->bouton(BoutonImage::Jouer), &TfrmMain::ImageAccueilMouseDown,
+            &TfrmMain::ImageAccueilMouseUp);
+    return entree || key == Qt::Key_Escape;
+}
+
+bool TfrmMain::touchePlateau(int key, bool entree)
+{
     if (entree) {
         if (m_colonne->bouton(BoutonColonne::Valider)) {
             BtnMouseDown(BoutonColonne::Valider);
             BtnMouseUp(BoutonColonne::Valider);
         }
     } else if (const int c = couleurDeTouche(key)) {
-        if (c <= jeu().nbCouleurs && TrouvePionCouleur(RolePiece::Palette, c))
+        if (c <= jeu().nbCouleurs && m_plateau->TrouvePionCouleur(RolePiece::Palette, c))
             PionJoueurClick(Piece { RolePiece::Palette, 0, c });
     } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Space
         || key == Qt::Key_Backspace) {
         if (!jeu().partieEnCours)
             return true;
-        if (rangeeClavier != jeu().tour)
-            colonneClavier = 1;
-        rangeeClavier = jeu().tour;
-        const auto cellule = pieceClavier(m_session, colonneClavier);
+        const auto cellule = m_plateau->pieceClavier();
         if (key == Qt::Key_Left)
-            colonneClavier = qMax(1, colonneClavier - 1);
+            m_plateau->deplaceClavier(-1);
         else if (key == Qt::Key_Right)
-            colonneClavier = qMin(jeu().nbPions, colonneClavier + 1);
+            m_plateau->deplaceClavier(1);
         else if (cellule && m_plateau->piece(*cellule))
             PionPlateauClick(*cellule, key == Qt::Key_Space ? Qt::LeftButton : Qt::RightButton);
         // A key peg turns black, white, empty under repeated presses: the
         // cursor stays on it.
         if (key == Qt::Key_Space && (!cellule || cellule->role != RolePiece::Cle))
-            colonneClavier = qMin(jeu().nbPions, colonneClavier + 1);
+            m_plateau->deplaceClavier(1);
     } else {
         return false;
     }
-    placeAnneauClavier();
+    m_plateau->placeAnneauClavier();
     return true;
-}
-
-void TfrmMain::remetCurseurClavier()
-{
-    // Every game, resumed or replayed, starts the keyboard in the first column.
-    colonneClavier = 1;
-    rangeeClavier = jeu().tour;
-    actualiseAnneauClavier();
-}
-
-void TfrmMain::actualiseAnneauClavier()
-{
-    // The ring follows the row being played however the row was validated,
-    // and goes when the game does; a mouse player never gets one.
-    if (!m_anneauClavier)
-        return;
-    if (jeu().partieEnCours)
-        placeAnneauClavier();
-    else
-        m_anneauClavier->update();
-}
-
-void TfrmMain::placeAnneauClavier()
-{
-    if (!jeu().partieEnCours)
-        return;
-    if (rangeeClavier != jeu().tour)
-        colonneClavier = 1;
-    rangeeClavier = jeu().tour;
-    const auto piece = pieceClavier(m_session, colonneClavier);
-    ImageControl *cellule = piece ? m_plateau->piece(*piece) : nullptr;
-    if (!cellule)
-        return;
-    if (!m_anneauClavier) {
-        m_anneauClavier = new AnneauClavier(cellule, [this] {
-            // The computer's rows are its own: no ring on them while it plays.
-            const auto piece = pieceClavier(m_session, colonneClavier);
-            return m_anneauClavier && jeu().partieEnCours && piece
-                && m_anneauClavier->parent() == m_plateau->piece(*piece);
-        });
-    } else if (m_anneauClavier->parent() != cellule) {
-        m_anneauClavier->parent()->removeEventFilter(m_anneauClavier);
-        m_anneauClavier->setParent(cellule);
-        cellule->installEventFilter(m_anneauClavier);
-    }
-    m_anneauClavier->setGeometry(cellule->rect());
-    m_anneauClavier->show();
-    m_anneauClavier->raise();
-    m_anneauClavier->update();
 }
 
 void TfrmMain::toucheEchap()

@@ -9,6 +9,7 @@
 #include "ui/textes.h"
 #include "ui/textesextra.h"
 #include "window/frmmain.h"
+#include "window/scoresenligne.h"
 
 #include <QAction>
 #include <QMenu>
@@ -51,7 +52,7 @@ void TfrmMain::BtnMouseUp(BoutonColonne bouton)
     case BoutonColonne::Taille:
         return jeu().partieEnCours ? DemandeConfirmation(TypeMessage::ChangementJeu) : OuvreChoixJeu();
     case BoutonColonne::Quitter:
-        return AffichePage(1);
+        return AffichePage(Page::Accueil);
     }
 }
 
@@ -76,7 +77,7 @@ void TfrmMain::ImageBtnMouseLeave()
 void TfrmMain::MenuClick()
 {
     m_menu->montreItems(!FenOuverte);
-    m_menu->montreMarques(marquesPions);
+    m_menu->montreMarques(m_plateau->marquesPions());
     if (FenOuverte)
         SignaleFenetreOuverte();
 }
@@ -101,7 +102,7 @@ void TfrmMain::ActionPartiesExecute()
     if (jeu().partieEnCours)
         DemandeConfirmation(TypeMessage::MeilleuresParties);
     else
-        OuvreMeilleuresParties();
+        m_scores->OuvreMeilleuresParties();
 }
 
 void TfrmMain::TraduitControles()

@@ -60,11 +60,6 @@ void EcranAccueil::branche(ImageControl *image)
     connect(image, &Control::mouseUp, this, [this, image] { emit relache(image); });
 }
 
-bool EcranAccueil::visible() const
-{
-    return !m_page->isHidden();
-}
-
 bool EcranAccueil::aideAffichee() const
 {
     return !m_bandeOK->isHidden();

@@ -36,7 +36,6 @@ public:
     Memo *aide() const { return m_aide; }
     Panel *bandeOK() const { return m_bandeOK; }
     ImageControl *boutonOK() const { return m_ok; }
-    bool visible() const;
     bool aideAffichee() const;
 
     // The buttons' pictures in the language of the prefix.

@@ -9,6 +9,7 @@
 #include "settings/recordsstore.h"
 #include "ui/controls/control.h"
 #include "ui/textesextra.h"
+#include "window/filedialogues.h"
 #include "window/frmmain.h"
 #include "window/recordsdialog.h"
 
@@ -34,7 +35,7 @@ RecordsStore &TfrmMain::records()
 void TfrmMain::ActionRecordsExecute()
 {
     // In turn with the score dialogs, read when it opens.
-    demandeDialogue([this]() -> QDialog * {
+    m_dialogues->demandeDialogue([this]() -> QDialog * {
         const TextesExtra *t = textesExtra(indexLangue);
         auto *dialogue = new RecordsDialog(records().records(), t ? *t : *textesExtra(2), this);
         dialogue->setAttribute(Qt::WA_DeleteOnClose);
@@ -45,9 +46,9 @@ void TfrmMain::ActionRecordsExecute()
 void TfrmMain::litExtras()
 {
     const ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().lu));
-    marquesPions = extras.pegMarks();
-    m_menu->montreMarques(marquesPions);
-    if (marquesPions)
+    m_plateau->montreMarquesPions(extras.pegMarks());
+    m_menu->montreMarques(extras.pegMarks());
+    if (extras.pegMarks())
         RafraichitPions();
     const ComputerGameSettings ordinateur = extras.computerGame();
     m_session.prendReglagesOrdinateur(ordinateur.strength, ordinateur.playerGivesKeys);
@@ -62,7 +63,7 @@ void TfrmMain::litExtras()
 void TfrmMain::ecritExtras()
 {
     ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().ecrit));
-    extras.setPegMarks(marquesPions);
+    extras.setPegMarks(m_plateau->marquesPions());
     extras.setComputerGame({ m_session.force(), m_session.clesDuJoueur() });
     // The computer's game is never stored.
     if (jeu().partieEnCours && m_session.decodeur() == Decodeur::Joueur)

@@ -25,7 +25,7 @@ QString TfrmMain::texteCompteur() const
 
 void TfrmMain::PlacePionCombinaison(int position, int code)
 {
-    AffichePion(m_plateau->piece({ RolePiece::Code, 0, position }), code);
+    m_plateau->AffichePion(m_plateau->piece({ RolePiece::Code, 0, position }), code);
 }
 
 void TfrmMain::EffacePlateau()
@@ -36,7 +36,7 @@ void TfrmMain::EffacePlateau()
         // Only the pieces that show a peg: an empty board empties at once.
         if (estPalette(p.role) || !image->hasPicture())
             return;
-        AffichePion(image, 0);
+        m_plateau->AffichePion(image, 0);
         // A full board takes a moment to empty: let it repaint along the way.
         if (++effaces == 2 * jeu().nbPions + 1) {
             m_env.traiteEvenements();
@@ -68,20 +68,13 @@ void TfrmMain::lancePartie(bool reprise, const IniFile *partieStockee)
         m_session.DemarrePartie(reprise);
     }
     if (reprise)
-        AffichePage(3);
+        AffichePage(Page::Plateau);
     actualiseBoutonJouer();
     m_colonne->tour()->setCaption(texteTour());
-    montreCurseur();
-    remetCurseurClavier();
-    PositionneAscenseur(cibleDefilement(layoutCourant()));
+    m_plateau->montreCurseur();
+    m_plateau->remetCurseurClavier();
+    m_plateau->defileVersCurseur();
     m_env.traiteEvenements();
-}
-
-void TfrmMain::montreCurseur()
-{
-    m_plateau->curseur()->setGeometry(rectCurseur(layoutCourant()));
-    m_plateau->curseur()->show();
-    m_plateau->curseur()->raise();
 }
 
 void TfrmMain::codePose(int position, int code)
@@ -91,7 +84,7 @@ void TfrmMain::codePose(int position, int code)
 
 void TfrmMain::coupPose(int colonne, int code)
 {
-    AffichePion(m_plateau->piece({ RolePiece::Case, jeu().tour, colonne }), code);
+    m_plateau->AffichePion(m_plateau->piece({ RolePiece::Case, jeu().tour, colonne }), code);
     if (m_session.decodeur() == Decodeur::Ordinateur) {
         // The computer puts its pegs one by one, as a player would.
         JoueSon(Son::PionPose);
@@ -106,10 +99,10 @@ void TfrmMain::partieArretee()
     m_plateau->cache()->hide();
     actualiseBoutonJouer();
     m_plateau->curseur()->hide();
-    actualiseAnneauClavier();
+    m_plateau->actualiseAnneauClavier();
     m_env.traiteEvenements();
     JoueSon(Son::Cache);
-    PositionneAscenseur(0);
+    m_plateau->PositionneAscenseur(0);
 }
 
 void TfrmMain::compteurChange()
@@ -133,15 +126,15 @@ void TfrmMain::valideRangee()
         MessageFinPartie(*issue);
         m_env.traiteEvenements();
         // The revealed code lies at the board's top.
-        PositionneAscenseur(0);
+        m_plateau->PositionneAscenseur(0);
     }
 }
 
 void TfrmMain::rangeeSuivante()
 {
     m_colonne->tour()->setCaption(texteTour());
-    monteCurseur();
-    actualiseAnneauClavier();
+    m_plateau->monteCurseur();
+    m_plateau->actualiseAnneauClavier();
 }
 
 void TfrmMain::partieTerminee(const FinishedGame &bilan)
@@ -156,7 +149,7 @@ void TfrmMain::clePosee(int rangee, int i, int code)
     ImageControl *cle = m_plateau->piece({ RolePiece::Cle, rangee, i });
     if (!cle)
         return;
-    AffichePion(cle, code);
+    m_plateau->AffichePion(cle, code);
     if (code == 0)
         return;
     JoueSon(Son::PionPose);

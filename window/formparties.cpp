@@ -4,7 +4,6 @@
 #include "game/gamemodel.h"
 #include "online/dialoglook.h"
 #include "online/onlinetexts.h"
-#include "window/frmmain.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -44,9 +43,9 @@ namespace
 
 } // namespace
 
-TFormParties::TFormParties(TfrmMain &fenetre)
-    : QDialog(&fenetre)
-    , m_fenetre(fenetre)
+TFormParties::TFormParties(QWidget *parent, std::function<bool()> occupe)
+    : QDialog(parent)
+    , m_occupe(std::move(occupe))
 {
     setObjectName(QStringLiteral("FormParties"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -196,7 +195,7 @@ void TFormParties::ControlesClick()
 
 void TFormParties::DemandeMeilleurScore()
 {
-    m_fenetre.RecupereMeilleurScore(*this);
+    emit meilleurScoreDemande();
 }
 
 void TFormParties::AfficheMeilleurScore(const ReponseMeilleurScore &reponse)
@@ -225,13 +224,13 @@ void TFormParties::AfficheMeilleurScore(const ReponseMeilleurScore &reponse)
 
 void TFormParties::BtnValiderClick()
 {
-    if (!m_fenetre.occupe())
-        m_fenetre.RestaurePartieAutreJoueur();
+    if (!m_occupe())
+        emit partieDemandee();
 }
 
 void TFormParties::reject()
 {
-    if (!m_fenetre.occupe())
+    if (!m_occupe())
         QDialog::reject();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -15,18 +16,19 @@ class QRadioButton;
 namespace cq
 {
 
-class TfrmMain;
-
 // The best games dialog: the best result stored on the score server for any
 // category, options and criterion, and the game itself put on the board. The
-// opener fills the public fields; the selectors keep them up to date.
+// opener fills the public fields; the selectors keep them up to date. It
+// reports each selection to ask its best for, and the player's wish to see
+// the game; while the opener is busy, told by the function it is given,
+// neither that wish nor a close is taken.
 class TFormParties : public QDialog
 {
     Q_OBJECT
 public:
     static constexpr QSize kClient { 707, 264 };
 
-    explicit TFormParties(TfrmMain &fenetre);
+    TFormParties(QWidget *parent, std::function<bool()> occupe);
 
     int NbPions = kCategorieParDefaut.nbPions;
     int NbCouleurs = kCategorieParDefaut.nbCouleurs;
@@ -54,6 +56,10 @@ public:
            *LblPartieTitre = nullptr, *LblPartie = nullptr;
     QPushButton *BtnValider = nullptr, *BtnAnnuler = nullptr;
 
+signals:
+    void meilleurScoreDemande();
+    void partieDemandee();
+
 public slots:
     // Nothing closes the dialog while its game is being put on the board.
     void reject() override;
@@ -69,7 +75,7 @@ private:
     void creeBoutons();
     void ajusteEtiquettes();
 
-    TfrmMain &m_fenetre;
+    std::function<bool()> m_occupe;
 };
 
 } // namespace cq

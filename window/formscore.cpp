@@ -3,7 +3,6 @@
 #include "online/dialoglook.h"
 #include "online/freetext.h"
 #include "online/onlinetexts.h"
-#include "window/frmmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,9 +37,8 @@ namespace
 
 } // namespace
 
-TFormScore::TFormScore(TfrmMain &fenetre)
-    : QDialog(&fenetre)
-    , m_fenetre(fenetre)
+TFormScore::TFormScore(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormScore"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -125,7 +123,7 @@ void TFormScore::BtnValiderClick()
         return refuse(EdEmail);
     const PartieGagnee gagnee { { NbPions, NbCouleurs, SansTrous, SansDoublons }, NewNbCoups, NewTemps,
         NewPartie };
-    m_fenetre.UpdateScore(EdPseudo->text(), EdEmail->text(), gagnee, critereDe(typeScore), NewScore);
+    emit scoreValide({ EdPseudo->text(), EdEmail->text(), gagnee, critereDe(typeScore), NewScore });
     accept();
 }
 

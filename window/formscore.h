@@ -2,6 +2,7 @@
 
 #include "game/categories.h"
 #include "online/replies.h"
+#include "online/requests.h"
 
 #include <QDialog>
 
@@ -12,18 +13,17 @@ class QPushButton;
 namespace cq
 {
 
-class TfrmMain;
-
 // The score dialog: a won game's result is a best, or the first, of its
 // category; the player leaves a nickname and files it. The opener fills the
-// public fields; the dialog frees itself when it closes.
+// public fields; the dialog reports the result to send and frees itself when
+// it closes.
 class TFormScore : public QDialog
 {
     Q_OBJECT
 public:
     static constexpr QSize kClient { 395, 313 };
 
-    explicit TFormScore(TfrmMain &fenetre);
+    explicit TFormScore(QWidget *parent);
 
     int NewNbCoups = 0;
     int NbPions = kCategorieParDefaut.nbPions;
@@ -45,12 +45,15 @@ public:
            *LblNbCouleurs = nullptr, *LblTrous = nullptr, *LblDoublons = nullptr, *StatusBar = nullptr;
     QPushButton *BtnAnnuler = nullptr, *BtnValider = nullptr;
 
+signals:
+    // A nickname and an address the server takes, with the game.
+    void scoreValide(const EnvoiScore &envoi);
+
 private:
     void creeControles();
     // Shows the field's error and puts the focus back into it.
     void refuse(QLineEdit *champ);
 
-    TfrmMain &m_fenetre;
     int m_indexLangue = 0;
 };
 

@@ -345,7 +345,7 @@ void TFormTele::reprendPlace()
 AttentesMiseAJour TFormTele::attentes() const
 {
     const ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().lu));
-    return { QString::fromLatin1(kVersion), m_fenetre.NewVersion, extras.newestVerifiedUpdate(),
+    return { QString::fromLatin1(kVersion), m_fenetre.version().nouvelle(), extras.newestVerifiedUpdate(),
         systemePropre(), m_env.maintenant() };
 }
 

@@ -8,6 +8,8 @@
 #include "ui/boutons.h"
 #include "ui/controls/control.h"
 #include "ui/couleurs.h"
+#include "window/filedialogues.h"
+#include "window/scoresenligne.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,18 +73,15 @@ void TfrmMain::creeControles()
 
 void TfrmMain::creeMinuteries()
 {
-    m_timerImagePlateau = new QTimer(this);
-    m_timerImagePlateau->setSingleShot(true);
-    m_timerImagePlateau->setInterval(150);
-    connect(m_timerImagePlateau, &QTimer::timeout, this, [this] {
-        if (!m_plateau->panneau()->isHidden())
-            m_plateau->image()->setPicture(m_images->board(m_nomPlateau, m_plateau->image()->width()));
-    });
     TimerOrdinateur = new QTimer(this);
     TimerOrdinateur->setSingleShot(true);
     TimerOrdinateur->setInterval(kDelaiOrdinateur);
     connect(TimerOrdinateur, &QTimer::timeout, this, &TfrmMain::OrdinateurJoueRangee);
     m_clignotement = new Clignotement(this);
+    m_dialogues = new FileDialogues(this, [this] { return occupe(); });
+    m_scores = new ScoresEnLigne({ this, m_env, m_session, *m_dialogues, [this] { return indexLangue; },
+        [this] { return occupe(); } });
+    connect(m_scores, &ScoresEnLigne::partieDemandee, this, &TfrmMain::RestaurePartieAutreJoueur);
 }
 
 void TfrmMain::creeAccueil()
@@ -94,12 +93,7 @@ void TfrmMain::creeAccueil()
 
 void TfrmMain::creePlateau()
 {
-    m_plateau = new VuePlateau(client, *m_images);
-    connect(m_plateau, &VuePlateau::imagePressee, this, &TfrmMain::ImagePlateauMouseDown);
-    connect(m_plateau, &VuePlateau::imageGlissee, this, &TfrmMain::ImagePlateauMouseMove);
-    connect(m_plateau, &VuePlateau::ascenseurPresse, this, &TfrmMain::ShapeScrollBarMouseDown);
-    connect(m_plateau, &VuePlateau::ascenseurGlisse, this, &TfrmMain::ShapeScrollBarMouseMove);
-    connect(m_plateau, &VuePlateau::glissementFini, this, &TfrmMain::FinDefilement);
+    m_plateau = new VuePlateau(client, m_env, *m_images, m_session);
     connect(m_plateau, &VuePlateau::selectionCliquee, this, [this] { PionJoueurClick(std::nullopt); });
     connect(
         m_plateau, &VuePlateau::paletteCliquee, this, [this](const Piece &pion) { PionJoueurClick(pion); });
@@ -161,17 +155,6 @@ PanneauFenetre *TfrmMain::panneauOuvert() const
     return nullptr;
 }
 
-bool TfrmMain::pageAccueilVisible() const
-{
-    return m_accueil->visible();
-}
-
-bool TfrmMain::plateauVisible() const
-{
-    return !m_plateau->defilement()->isHidden() && !m_plateau->panneau()->isHidden()
-        && !m_colonne->panneau()->isHidden();
-}
-
 void TfrmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
@@ -208,7 +191,7 @@ void TfrmMain::changeEvent(QEvent *event)
 
 void TfrmMain::wheelEvent(QWheelEvent *event)
 {
-    FormMouseWheel(event->angleDelta().y());
+    m_plateau->FormMouseWheel(event->angleDelta().y());
     event->ignore();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "board/metrics.h"
 #include "board/piece.h"
 #include "game/codeoptions.h"
 #include "game/gamemodel.h"
 #include "game/scoring.h"
 #include "game/session.h"
 #include "online/replies.h"
+#include "online/reponseversion.h"
 #include "online/requests.h"
 #include "ui/boutons.h"
 #include "ui/panellayout.h"
@@ -41,11 +41,13 @@ class Environment;
 class ImageCollection;
 class ImageControl;
 class IniFile;
-class Layout;
-struct Defilement;
 class RecordsStore;
-class TFormParties;
-class TFormScore;
+class FileDialogues;
+class ScoresEnLigne;
+
+// The two pages of the window: the home page with its picture buttons, and
+// the board with its control column.
+enum class Page { Accueil, Plateau };
 
 // The main window: it owns the session of the game, its screens (the home
 // page, the board view, the control column, the menu bar, the panel windows)
@@ -76,8 +78,10 @@ public:
     EcranAPropos &aPropos() const { return *m_aPropos; }
     // The open panel window on top, if any.
     PanneauFenetre *panneauOuvert() const;
+    // What the version check has learnt of the server's version.
+    const VersionServeur &version() const { return m_version; }
 
-    // --- start-up and shutdown (game/startup.cpp)
+    // --- start-up and shutdown (startup.cpp)
     void FormCreate();
     void FormActivate();
     // False when the settings file could not be written (the terminal is told why).
@@ -97,7 +101,7 @@ public:
     // FrameReport), for the start-up benchmark.
     void rapportePremieresImages(std::function<void(const QString &)> sortie);
 
-    // --- a game's life, as the window shows it (game/fenetrepartie.cpp)
+    // --- a game's life, as the window shows it (fenetrepartie.cpp)
     // A game resumed (reprise) is the one stored in partieStockee.
     void lancePartie(bool reprise, const IniFile *partieStockee = nullptr);
     void EffacePlateau();
@@ -105,65 +109,36 @@ public:
     void valideRangee();
     // The stored board of the settings file, as the session takes it.
     PlateauLu litPlateau(const IniFile &ini) const;
-    void montreCurseur();
-    // --- steps that cannot be re-entered (game/animation.cpp)
+    // --- steps that cannot be re-entered (animation.cpp)
     bool occupe() const;
-    void monteCurseur();
-    Layout layoutCourant() const;
-    // The cursor where the game, or the climb under way, has it.
-    QRect rectCurseur(const Layout &l) const;
-    int cibleDefilement(const Layout &l) const;
     void PlacePionCombinaison(int position, int code);
 
-    // --- geometry (board/windowlayout.cpp)
-    void DefinitMesures();
+    // --- geometry (windowlayout.cpp)
     void AjustePlateau();
     void FormResize();
-    void AffichePage(int page);
+    void AffichePage(Page page);
+    Page page() const { return m_page; }
     void AjusteAccueil();
     void TailleDePremierDemarrage();
     void DimensionneColonne();
-    void chargeImagePlateau(int largeur);
-    // The steps of AjustePlateau: the picture and the scale, the strip and
-    // the scroll bar, the marks, the shield and the cursor.
-    Layout ajusteImagePlateau(int largeurVue);
-    void placeDefilement(const Defilement &d, int largeurVue);
-    void placeMarquesCacheCurseur(const Layout &l);
 
-    // --- pieces (board/pieces.cpp)
+    // --- pieces (pieces.cpp)
     void ConstruitPlateau();
     void DetruitPions();
-    void CreePionsJoueur();
-    void AffichePion(Control *control, int code);
     void ChargeImage(Control *control, const QString &name);
 
-    // --- placement (board/placement.cpp)
+    // --- placement (placement.cpp)
     // A palette peg pressed; nothing for a selection mark, which puts the colour down.
     void PionJoueurClick(const std::optional<Piece> &pion);
     void PionPlateauClick(const Piece &piece, Qt::MouseButton button);
     void SelectionneCouleur(const std::optional<Piece> &pion);
-    // The peg of a colour on the board's palette or the strip's.
-    ImageControl *TrouvePionCouleur(RolePiece palette, int couleurCherchee) const;
-    // The code a piece of the board shows: its colour for a palette peg, the
-    // game's for a cell; nothing for other pieces.
-    std::optional<int> codeAffiche(const Piece &piece) const;
-    void placeMarques(const Piece &pion);
     void poseDansLaRangee(const Piece &cellule, Qt::MouseButton button);
     void reprendCouleur(const Piece &cellule);
-    void centreMarqueSurCouleur(RolePiece palette);
 
-    // --- scrolling (board/scrolling.cpp)
-    void PositionneAscenseur(int value);
-    int positionDefilement() const;
-    void ShapeScrollBarMouseDown(QPoint globalPos);
-    void ShapeScrollBarMouseMove(QPoint globalPos);
-    void ImagePlateauMouseDown(QPoint globalPos);
-    void ImagePlateauMouseMove(QPoint globalPos);
-    void FinDefilement();
-    void FormMouseWheel(int wheelDelta);
+    // --- the whole board in view (scrolling.cpp)
     void ActionAffichPlateauCompletExecute();
 
-    // --- control column and menu (ui/controlcolumn.cpp)
+    // --- control column and menu (controlcolumn.cpp)
     void CreerBoutons();
     // The play button's picture follows the game: stop while one runs.
     void actualiseBoutonJouer();
@@ -181,7 +156,7 @@ public:
     void TraduitControles();
     void TraduitMenu();
 
-    // --- home page and panels (ui/navigation.cpp)
+    // --- home page and panels (navigation.cpp)
     void ImageAccueilMouseDown(Control *sender);
     void ImageAccueilMouseUp(Control *sender);
     void actionBoutonImage(BoutonImage bouton);
@@ -196,7 +171,7 @@ public:
     void fermeChoixJeu();
     void fermeMessage(bool valide);
 
-    // --- the choice panels: language, game choice, options (ui/choicepanels.cpp)
+    // --- the choice panels: language, game choice, options (choicepanels.cpp)
     void CreerChoixLangue();
     void CreerChoixJeu();
     void CreerOptionsJeu();
@@ -211,7 +186,7 @@ public:
     // The switch of options row 1..4; nothing for any other row.
     static std::optional<Option> optionDeLaRangee(int rangee);
 
-    // --- help and about (ui/helpabout.cpp)
+    // --- help and about (helpabout.cpp)
     void AfficheAide();
     void FermeAide();
     void AjusteAideAccueil();
@@ -221,13 +196,13 @@ public:
     void TraduitAPropos();
     void LblAproposClick(LienAPropos lien);
 
-    // --- message panel (ui/messagepanel.cpp)
+    // --- message panel (messagepanel.cpp)
     void DemandeConfirmation(TypeMessage kind);
     void MessageFinPartie(Suite outcome);
     void ouvreMessageTexte(TypeMessage kind, const QString &titre, const QString &texte);
     void SuiteConfirmation();
 
-    // --- settings and the saved game (settings/windowsettings.cpp)
+    // --- settings and the saved game (windowsettings.cpp)
     void LitReglages(const IniFile &ini);
     void placeStockee(const QRect &exterieur);
     // The outer place and size of the window in its normal state.
@@ -241,9 +216,8 @@ public:
     void RestaurePartie(const IniFile &ini);
     // The board, the try and the clock of a restored game on screen.
     void afficheRestauree();
-    void AffichePartie();
 
-    // --- the version check and the update (online/miseajour.cpp)
+    // --- the version check and the update (miseajour.cpp)
     // The version reply's lines: the new-version menu shows when the server's
     // version differs from the game's own.
     void LitReponseVersion(const QStringList &lignes);
@@ -252,47 +226,25 @@ public:
     // reads them; taken back when it could not start.
     void enregistrePourMiseAJour();
     void reprendEnregistrement();
-    QString NewVersion;
-    bool VersionDetectee = false;
 
-    // --- online scores (online/scores.cpp)
-    // Asks the server whether the game just won is a best of its category.
-    void VerifieMeilleurScore();
-    // The best of the best games dialog's selection.
-    void RecupereMeilleurScore(const TFormParties &dialogue);
-    // Files a result of the score dialog: the won game it was opened for.
-    void UpdateScore(const QString &Pseudo, const QString &Email, const PartieGagnee &gagnee, Critere critere,
-        bool Insert);
-    void ActionMeilleursScoresExecute();
+    // --- online scores (scores.cpp)
     // Every completion of the reply channel, by the kind of its request.
     void WebBrowser1DownloadComplete(TypeRequete type, const std::optional<QStringList> &lignes);
-    void reponseVerification(const QStringList &lignes);
-    void reponseMeilleurScore(const QStringList &lignes);
-    TFormScore *OuvreFormScore(DialogueScore dialogue, const PartieGagnee &gagnee);
-    void OuvreMeilleuresParties();
+    // The best game of the last reply on the board, in its own category.
     void RestaurePartieAutreJoueur();
-    // The dialogs open one at a time, each once the last has closed, and
-    // never in the middle of a step that lets events run.
-    void demandeDialogue(std::function<QDialog *()> creation);
-    void ouvreDialogueSuivant();
 
-    // --- the game's own additions: keyboard play (game/clavier.cpp), the hint
-    // and the local records (game/extras.cpp), the peg marks (board/marques.cpp)
+    // --- the game's own additions: keyboard play (clavier.cpp), the hint
+    // and the local records (extras.cpp), the peg marks (marques.cpp)
     bool toucheClavier(const QKeyEvent &event);
     void toucheEchap();
-    void placeAnneauClavier();
-    void actualiseAnneauClavier();
-    void remetCurseurClavier();
     void ActionIndiceExecute();
     void ActionRecordsExecute();
     void ActionMarquesExecute();
     RecordsStore &records();
     void litExtras();
     void ecritExtras();
-    // The peg picture of a colour, with its mark while peg marks are on.
-    void chargePion(Control *control, int code);
 
-    // --- the computer breaking the player's code (window/ordinateur.cpp)
+    // --- the computer breaking the player's code (ordinateur.cpp)
     // The menu's strength and key items show the session's, and set them.
     void montreReglagesOrdinateur();
     void ecritReglagesOrdinateur(Strength force, bool clesJoueur);
@@ -312,9 +264,6 @@ public:
     static constexpr int kDelaiOrdinateur = 700; // ms between the computer's rows
     static constexpr int kAttentePionOrdinateur = 90; // ms between the pegs of its row
     QTimer *TimerOrdinateur = nullptr;
-    bool marquesPions = false;
-    int colonneClavier = 1; // the keyboard cursor on the current row
-    int rangeeClavier = 0; // the row it was last placed on
 
     // Plays the sound unless sound is off.
     void JoueSon(Son son);
@@ -323,29 +272,16 @@ public:
     QString texteCompteur() const;
 
     // --- state of the window
-    Mesures mesures {};
-    double coeffX = 0, coeffY = 0, CoeffScroll = 0;
     int PlateauEntierX = 0, PlateauEntierY = 0;
-    bool IsScrolling = false;
-    int PosScroll = 0, PosBar = 0;
     int indexLangue = 0;
     QString PrefixeLangue, LangAbbreg;
     bool AidePendantJeu = false;
     // Whether a panel window is open; whether the window was maximised when
     // last closed.
     bool FenOuverte = false, PleinEcran = false;
-    // The last best score reply, and the selection it answers.
-    MeilleurScore meilleurScore;
-    struct SelectionParties {
-        CategorieScore categorie;
-        int indexJeu = kIndexJeuParDefaut;
-    };
-    std::optional<SelectionParties> selectionMeilleurScore;
 
     // --- controls
     Control *client = nullptr;
-    // Decodes the sharper board picture once a resize has settled.
-    QTimer *m_timerImagePlateau = nullptr;
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -354,7 +290,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-    // What the session tells (game/fenetrepartie.cpp).
+    // What the session tells (fenetrepartie.cpp).
     void codePose(int position, int code) override;
     void coupPose(int colonne, int code) override;
     void clePosee(int rangee, int i, int code) override;
@@ -384,6 +320,9 @@ private:
 
     // A menu command, ignored while a step is under way.
     void executeCommande(CommandeMenu commande);
+    // A key on the home page, and on the board.
+    bool toucheAccueil(int key, bool entree);
+    bool touchePlateau(int key, bool entree);
     void creeControles();
     void creeAccueil();
     void creePlateau();
@@ -400,8 +339,6 @@ private:
     QMargins cadreClient() const;
     void placeFenetre();
     void apresPremiereImage();
-    bool pageAccueilVisible() const;
-    bool plateauVisible() const;
 
     Environment &m_env;
     Session m_session;
@@ -419,8 +356,12 @@ private:
     int m_occupe = 0;
     bool m_fermetureDemandee = false;
     bool m_enregistrementDemande = false;
-    int m_etapeMontee = 0; // 1..5 while the cursor climbs
     bool m_redimensionnementActif = true;
+    Page m_page = Page::Accueil;
+    VersionServeur m_version;
+    // The window is being sized to the whole board: the board is laid out
+    // once that is over.
+    bool m_plateauEntierEnCours = false;
     bool m_ferme = false;
     bool m_partiePerdue = false; // the last write of the settings failed
     bool m_perteSignalee = false;
@@ -428,17 +369,9 @@ private:
     std::optional<QRect> m_placeStockee;
     bool m_dejaAffiche = false;
     bool m_premiereImage = false; // the window's first frame has been painted
-    QString m_nomPlateau; // the board picture of the category
-    QString m_plateauAffiche; // the one the board view shows
-    // The won game of the last score check, as it was sent.
-    std::optional<PartieGagnee> m_partieGagnee;
-    // The selection of the best score request on its way.
-    std::optional<SelectionParties> m_selectionDemandee;
-    std::deque<std::function<QDialog *()>> m_dialoguesEnAttente;
-    QPointer<QDialog> m_dialogue;
-    QPointer<TFormParties> m_formParties;
+    FileDialogues *m_dialogues = nullptr;
+    ScoresEnLigne *m_scores = nullptr;
     std::unique_ptr<RecordsStore> m_records; // made on first use
-    QPointer<QWidget> m_anneauClavier; // lies on the cell under the keyboard cursor
 };
 
 } // namespace cq

@@ -33,11 +33,11 @@ void TfrmMain::ActionAideExecute()
 {
     // Its OK button takes the player back where the help was asked from; the
     // help asked again while shown keeps that way back.
-    const bool dejaAffichee = m_accueil->aideAffichee() && pageAccueilVisible();
+    const bool dejaAffichee = m_accueil->aideAffichee() && m_page == Page::Accueil;
     AfficheAide();
     if (!dejaAffichee)
-        AidePendantJeu = plateauVisible();
-    AffichePage(1);
+        AidePendantJeu = m_page == Page::Plateau;
+    AffichePage(Page::Accueil);
 }
 
 void TfrmMain::ActionAProposExecute()

@@ -5,6 +5,7 @@
 #include "ui/panellayout.h"
 #include "ui/textes.h"
 #include "window/frmmain.h"
+#include "window/scoresenligne.h"
 
 namespace cq
 {
@@ -55,12 +56,12 @@ void TfrmMain::SuiteConfirmation()
     case TypeMessage::Gagne:
         // A game won with a hint never goes to the online scores.
         if (!m_session.partieAssistee())
-            VerifieMeilleurScore();
+            m_scores->VerifieMeilleurScore();
         break;
     case TypeMessage::MeilleuresParties:
         m_session.abandonne();
         actualiseBoutonJouer();
-        OuvreMeilleuresParties();
+        m_scores->OuvreMeilleuresParties();
         break;
     case TypeMessage::Ordinateur:
         m_session.abandonne();

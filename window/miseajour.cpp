@@ -4,6 +4,7 @@
 #include "game/version.h"
 #include "online/fichiersmiseajour.h"
 #include "online/reponseversion.h"
+#include "window/filedialogues.h"
 #include "window/formtele.h"
 #include "window/frmmain.h"
 
@@ -15,15 +16,8 @@ namespace cq
 
 void TfrmMain::LitReponseVersion(const QStringList &lignes)
 {
-    // A reply already read; an empty one leaves the next still awaited.
-    if (VersionDetectee)
-        return;
-    const ReponseVersion r = litReponseVersion(lignes, QString::fromLatin1(kVersion));
-    if (r.version)
-        NewVersion = *r.version;
-    if (r.differente)
+    if (m_version.lit(lignes, QString::fromLatin1(kVersion)))
         m_menu->montreNouvelleVersion();
-    VersionDetectee = r.lue;
 }
 
 void TfrmMain::ActionTelechargerExecute()
@@ -42,7 +36,7 @@ void TfrmMain::ActionTelechargerExecute()
         page.setPath(page.path() + QLatin1String(cheminPage(PageServeur::Accueil)));
         return m_env.ouvreUrl(page);
     }
-    demandeDialogue([this] {
+    m_dialogues->demandeDialogue([this] {
         auto *dialogue = new TFormTele(*this);
         dialogue->FormShow();
         return dialogue;

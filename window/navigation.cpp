@@ -39,14 +39,14 @@ void TfrmMain::actionBoutonImage(BoutonImage bouton)
     case BoutonImage::Langue:
         return ouvrePanneau(*m_choixLangue, &TfrmMain::AjusteChoixLangue);
     case BoutonImage::Jouer:
-        return AffichePage(3);
+        return AffichePage(Page::Plateau);
     case BoutonImage::Quitter:
         close();
         return;
     case BoutonImage::OkAide:
         FermeAide();
         if (AidePendantJeu)
-            AffichePage(3);
+            AffichePage(Page::Plateau);
         return;
     case BoutonImage::OkChoixJeu:
         return fermeChoixJeu();

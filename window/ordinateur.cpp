@@ -5,6 +5,7 @@
 #include "environment/environment.h"
 #include "ui/controls/control.h"
 #include "ui/textesextra.h"
+#include "window/filedialogues.h"
 #include "window/frmmain.h"
 
 #include <QAction>
@@ -51,8 +52,8 @@ void TfrmMain::lanceOrdinateur()
 {
     const Occupation occupation(*this);
     TimerOrdinateur->stop();
-    if (!plateauVisible())
-        AffichePage(3);
+    if (m_page != Page::Plateau)
+        AffichePage(Page::Plateau);
     EffacePlateau();
     m_session.DemarrePartieOrdinateur();
     // The code row is the player's to fill: no shield, no cursor yet.
@@ -62,8 +63,8 @@ void TfrmMain::lanceOrdinateur()
     m_colonne->tour()->setCaption(texteTour());
     compteurChange();
     m_colonne->aide()->setCaption(texteAideEtape());
-    actualiseAnneauClavier();
-    PositionneAscenseur(0);
+    m_plateau->actualiseAnneauClavier();
+    m_plateau->PositionneAscenseur(0);
 }
 
 QString TfrmMain::texteAideEtape() const
@@ -117,9 +118,9 @@ void TfrmMain::valideOrdinateur()
         }
         m_colonne->tour()->setCaption(texteTour());
         m_colonne->aide()->setCaption(texteAideEtape());
-        montreCurseur();
-        actualiseAnneauClavier();
-        PositionneAscenseur(cibleDefilement(layoutCourant()));
+        m_plateau->montreCurseur();
+        m_plateau->actualiseAnneauClavier();
+        m_plateau->defileVersCurseur();
         TimerOrdinateur->start();
         return;
     case EtapeOrdinateur::Cles:
@@ -147,7 +148,7 @@ void TfrmMain::OrdinateurJoueRangee()
         return;
     // The player's step, an open panel, another page or a dialog come first:
     // the computer waits for the board to be its own again.
-    if (occupe() || FenOuverte || !plateauVisible() || m_dialogue) {
+    if (occupe() || FenOuverte || m_page != Page::Plateau || m_dialogues->ouvert()) {
         TimerOrdinateur->start();
         return;
     }
@@ -162,7 +163,7 @@ void TfrmMain::apresRangeeOrdinateur()
 {
     m_colonne->aide()->setCaption(texteAideEtape());
     // A keyboard player answers on the key pegs of the row.
-    actualiseAnneauClavier();
+    m_plateau->actualiseAnneauClavier();
     if (const auto issue = std::exchange(m_finParLesRangees, std::nullopt)) {
         const TextesExtra &t = textes(indexLangue);
         const bool trouve = *issue == Suite::Gagne;
@@ -171,7 +172,7 @@ void TfrmMain::apresRangeeOrdinateur()
             trouve ? QString::fromUtf8(t.ordinateurGagne).arg(jeu().tour).arg(texteCompteur())
                    : QString::fromUtf8(t.ordinateurPerdu).arg(texteCompteur()));
         m_env.traiteEvenements();
-        PositionneAscenseur(0);
+        m_plateau->PositionneAscenseur(0);
         return;
     }
     if (m_session.etapeOrdinateur() == EtapeOrdinateur::Coup)

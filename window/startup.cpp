@@ -41,7 +41,7 @@ void TfrmMain::FormCreate()
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     m_env.traiteEvenements();
     // The channel holds the version request until the home page is on screen.
-    VersionDetectee = false;
+    m_version.attend();
     m_env.chargeReponse(TypeRequete::Version, AdresseRequete(m_env.adresseServeur(), RequeteVersion()));
 
     m_accueil->page()->setGeometry(client->rect());
@@ -106,7 +106,7 @@ void TfrmMain::apresPremiereImage()
     // The board is decoded while the player looks at the home page, so that
     // the board page comes at once.
     if (m_plateau->panneau()->isHidden())
-        m_images->prefetchBoard(m_nomPlateau, client->width() - kLargeurColonne);
+        m_images->prefetchBoard(m_plateau->nomImage(), client->width() - kLargeurColonne);
     m_env.ouvreCanaux();
 }
 
@@ -189,7 +189,7 @@ void TfrmMain::rapportePremieresImages(std::function<void(const QString &)> sort
     // The page is whole once these are on screen: the title and the four
     // buttons of the home page, or the board.
     QList<const QWidget *> images { m_plateau->image() };
-    if (pageAccueilVisible())
+    if (m_page == Page::Accueil)
         images = { m_accueil->titre(), m_accueil->bouton(BoutonImage::Aide),
             m_accueil->bouton(BoutonImage::Langue), m_accueil->bouton(BoutonImage::Jouer),
             m_accueil->bouton(BoutonImage::Quitter) };

@@ -108,15 +108,7 @@ void TfrmMain::afficheRestauree()
 {
     m_colonne->tour()->setCaption(texteTour());
     m_colonne->compteur()->setCaption(texteCompteur());
-    AffichePartie();
-}
-
-void TfrmMain::AffichePartie()
-{
-    m_plateau->pieces().pourChaque([this](const Piece &p, ImageControl *c) {
-        if (const auto code = CodeDuModele(jeu(), p))
-            AffichePion(c, *code);
-    });
+    m_plateau->AffichePartie();
 }
 
 } // namespace cq

@@ -20,7 +20,7 @@ protected:
     {
         ouvre();
         client(600, 800);
-        w->AffichePage(3);
+        w->AffichePage(cq::Page::Plateau);
     }
     // A key as the window gets it from the keyboard, through the application.
     void touche(int key, bool repetee = false)

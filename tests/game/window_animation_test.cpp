@@ -34,7 +34,7 @@ protected:
         env.random.values = kCode1234;
         ouvre();
         client(600, 800);
-        w->AffichePage(3);
+        w->AffichePage(cq::Page::Plateau);
         valide();
         joue({ 1, 2, 5, 6 });
     }
@@ -56,7 +56,7 @@ protected:
     // stands beside row tour, the counter says tour.
     void verifieCoherent()
     {
-        const Layout l(w->mesures, Echelle { w->coeffX, w->coeffY });
+        const Layout l = w->plateau().layoutCourant();
         for (Control *c : enfants(w->plateau().panneau())) {
             const auto p = LitNomPiece(c->name());
             if (const auto code = p ? CodeDuModele(w->jeu(), *p) : std::nullopt) {
@@ -189,8 +189,8 @@ TEST_F(AnimationWindow, aResizeDuringTheScoringLeavesTheCursorBesideTheNewRow)
             client(640, 700);
         });
         verifieRangeeSuivante();
-        const Layout l(w->mesures, Echelle { w->coeffX, w->coeffY });
-        EXPECT_EQ(w->positionDefilement(),
+        const Layout l = w->plateau().layoutCourant();
+        EXPECT_EQ(w->plateau().positionDefilement(),
             std::clamp(l.cibleDefilement(l.rectCurseur(2).top()), 0, w->plateau().defilement()->extent()));
         ferme();
     }

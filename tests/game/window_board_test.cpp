@@ -38,14 +38,14 @@ TEST_F(BoardWindow, layoutOfA435PixelBoardMatchesTheWorkedExample)
     env.random.values = { 0, 1, 2, 3 };
     ouvre();
     client(535, 700);
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     clique(piece(QStringLiteral("P1"))); // starts a game: tour 1
     ASSERT_TRUE(w->jeu().partieEnCours);
     w->AjustePlateau();
 
     EXPECT_EQ(w->plateau().panneau()->size(), QSize(435, 866));
-    EXPECT_NEAR(w->coeffX, 0.19972, 1e-5);
-    EXPECT_NEAR(w->coeffY, 0.19967, 1e-5);
+    EXPECT_NEAR(w->plateau().echelle().coeffX, 0.19972, 1e-5);
+    EXPECT_NEAR(w->plateau().echelle().coeffY, 0.19967, 1e-5);
     EXPECT_EQ(w->plateau().bande()->height(), 59);
     EXPECT_EQ(w->plateau().selection()->size(), QSize(66, 71));
     EXPECT_EQ(w->plateau().cache()->geometry(), QRect(17, 41, 233, 62));
@@ -123,7 +123,7 @@ TEST_F(BoardWindow, aPaletteClickWithNoGameStartsOneAndSelectsTheColour)
 {
     env.random.values = { 0, 1, 2, 3 };
     ouvre();
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     ASSERT_FALSE(w->jeu().partieEnCours);
     clique(piece(QStringLiteral("P3")));
     EXPECT_TRUE(w->jeu().partieEnCours);
@@ -148,7 +148,7 @@ TEST_F(BoardWindow, cellClicksDependOnTheirRow)
     env.random.values = { 0, 1, 2, 3 };
     ecritIni("[Options Jeu]\nSansSon=0\n");
     ouvre();
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     clique(piece(QStringLiteral("P5")));
     env.sons_.joues.clear();
 
@@ -194,44 +194,44 @@ TEST_F(BoardWindow, theBoardScrollsThreeWaysAndStaysWithinItsExtent)
 {
     ouvre();
     client(535, 500);
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     const int etendue = w->plateau().defilement()->extent();
     ASSERT_EQ(etendue, 866 - (500 - 59));
     EXPECT_FALSE(w->plateau().barre()->isHidden());
-    EXPECT_EQ(w->positionDefilement(), etendue); // no game: the bottom
+    EXPECT_EQ(w->plateau().positionDefilement(), etendue); // no game: the bottom
 
     // Wheel: a notch away from the player shows more of the top.
-    w->FormMouseWheel(120);
-    EXPECT_EQ(w->positionDefilement(), etendue - 120);
+    w->plateau().FormMouseWheel(120);
+    EXPECT_EQ(w->plateau().positionDefilement(), etendue - 120);
     for (int i = 0; i < 5; ++i)
-        w->FormMouseWheel(-120);
-    EXPECT_EQ(w->positionDefilement(), etendue);
+        w->plateau().FormMouseWheel(-120);
+    EXPECT_EQ(w->plateau().positionDefilement(), etendue);
 
     // Dragging the board up by 50 pixels scrolls it 50 toward its bottom.
-    w->PositionneAscenseur(100);
-    w->ImagePlateauMouseDown(QPoint(10, 300));
-    w->ImagePlateauMouseMove(QPoint(10, 250));
-    EXPECT_EQ(w->positionDefilement(), 150);
-    w->FinDefilement();
-    w->ImagePlateauMouseMove(QPoint(10, 0));
-    EXPECT_EQ(w->positionDefilement(), 150);
+    w->plateau().PositionneAscenseur(100);
+    w->plateau().ImagePlateauMouseDown(QPoint(10, 300));
+    w->plateau().ImagePlateauMouseMove(QPoint(10, 250));
+    EXPECT_EQ(w->plateau().positionDefilement(), 150);
+    w->plateau().FinDefilement();
+    w->plateau().ImagePlateauMouseMove(QPoint(10, 0));
+    EXPECT_EQ(w->plateau().positionDefilement(), 150);
 
     // The thumb follows the position; dragged past the track it stops at the end.
-    w->ShapeScrollBarMouseDown(QPoint(0, 100));
-    w->ShapeScrollBarMouseMove(QPoint(0, 5000));
-    EXPECT_EQ(w->positionDefilement(), etendue);
+    w->plateau().ShapeScrollBarMouseDown(QPoint(0, 100));
+    w->plateau().ShapeScrollBarMouseMove(QPoint(0, 5000));
+    EXPECT_EQ(w->plateau().positionDefilement(), etendue);
     EXPECT_EQ(w->plateau().ascenseur()->geometry().bottom(), w->plateau().barre()->height() - 1);
-    w->ShapeScrollBarMouseMove(QPoint(0, -5000));
-    EXPECT_EQ(w->positionDefilement(), 0);
+    w->plateau().ShapeScrollBarMouseMove(QPoint(0, -5000));
+    EXPECT_EQ(w->plateau().positionDefilement(), 0);
     EXPECT_EQ(w->plateau().ascenseur()->y(), 0);
-    w->FinDefilement();
+    w->plateau().FinDefilement();
 
     // A window taller than the board: nothing scrolls, no bar.
     client(535, 1000);
     EXPECT_TRUE(w->plateau().barre()->isHidden());
     EXPECT_TRUE(w->plateau().bande()->isHidden());
-    w->FormMouseWheel(-360);
-    EXPECT_EQ(w->positionDefilement(), 0);
+    w->plateau().FormMouseWheel(-360);
+    EXPECT_EQ(w->plateau().positionDefilement(), 0);
 }
 
 // The drag starts from where the pointer was pressed, as the press reports it.
@@ -239,8 +239,8 @@ TEST_F(BoardWindow, theBoardDraggedWithTheMouseFollowsThePointer)
 {
     ouvre();
     client(535, 500);
-    w->AffichePage(3);
-    w->PositionneAscenseur(100);
+    w->AffichePage(cq::Page::Plateau);
+    w->plateau().PositionneAscenseur(100);
     const auto envoie = [&](QEvent::Type type, int yEcran) {
         const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(type, QPointF(10, 10), QPointF(400, yEcran), Qt::LeftButton, tenus, {});
@@ -248,10 +248,10 @@ TEST_F(BoardWindow, theBoardDraggedWithTheMouseFollowsThePointer)
     };
     envoie(QEvent::MouseButtonPress, 300);
     envoie(QEvent::MouseMove, 250);
-    EXPECT_EQ(w->positionDefilement(), 150);
+    EXPECT_EQ(w->plateau().positionDefilement(), 150);
     envoie(QEvent::MouseButtonRelease, 250);
     envoie(QEvent::MouseMove, 100);
-    EXPECT_EQ(w->positionDefilement(), 150);
+    EXPECT_EQ(w->plateau().positionDefilement(), 150);
 }
 
 TEST_F(BoardWindow, firstStartFitsTheWorkAreaHeight)
@@ -327,7 +327,7 @@ TEST_F(BoardWindow, theWholeBoardViewFitsTheBoardAndIsRememberedWhileTheSizeStay
 {
     env.workArea = QRect(0, 0, 1600, 900);
     ouvre();
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     w->ActionAffichPlateauCompletExecute();
     EXPECT_EQ(w->frameGeometry().top(), 1);
     EXPECT_EQ(w->frameGeometry().height(), 900 - 2);

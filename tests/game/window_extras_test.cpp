@@ -149,7 +149,7 @@ TEST_F(ExtrasWindowTest, anAssistedGameStaysAssistedAfterACloseAndIsRecordedApar
     ASSERT_TRUE(w->jeu().partieEnCours);
     EXPECT_TRUE(w->session().partieAssistee());
     EXPECT_EQ(w->session().optionsPartie(), (CodeOptions { false, true }));
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     const Code code = w->jeu().combinaison;
     joueRangee({ code[1], code[2], code[3], code[4] });
     valide();
@@ -301,7 +301,7 @@ TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
         valide();
         joueRangee({ 3, 4 });
         w->menu().action(CommandeMenu::Marques)->trigger();
-        ASSERT_TRUE(w->marquesPions);
+        ASSERT_TRUE(w->plateau().marquesPions());
         // Every peg of the board and the strip, and the choice panels' check marks.
         auto verifie = [this](bool marques, int attendus) {
             int pions = 0, coches = 0;
@@ -334,7 +334,7 @@ TEST_F(ExtrasWindowTest, withPegMarksOnEveryColourPegShowsItsMarkInBothSets)
         ferme();
         // Resumed with the marks, without a colour chosen yet.
         ouvrePlateau();
-        EXPECT_TRUE(w->marquesPions);
+        EXPECT_TRUE(w->plateau().marquesPions());
         EXPECT_TRUE(w->menu().action(CommandeMenu::Marques)->isChecked());
         verifie(true, 2 * 6 + 4 + 6);
         w->menu().action(CommandeMenu::Marques)->trigger();
@@ -407,7 +407,7 @@ TEST_F(ExtrasWindowTest, theNewMenuItemsHideBesideAnOpenPanel)
     valide();
     env.pendantAttente = nullptr;
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->marquesPions);
+    EXPECT_FALSE(w->plateau().marquesPions());
     EXPECT_FALSE(w->session().partieAssistee());
     EXPECT_FALSE(w->findChild<RecordsDialog *>());
 }

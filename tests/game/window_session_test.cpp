@@ -33,7 +33,7 @@ protected:
     {
         ouvre();
         client(largeur, hauteur);
-        w->AffichePage(3);
+        w->AffichePage(cq::Page::Plateau);
     }
     void confirme() { clique(w->message().boutonValider()); }
     void annule() { clique(w->message().boutonAnnuler()); }
@@ -73,7 +73,7 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     EXPECT_EQ(w->message().titre()->caption(), QStringLiteral("You won"));
     EXPECT_EQ(w->message().texte()->caption(), QStringLiteral("Solved in: 3 tries\nTime: 00:02:05"));
     EXPECT_TRUE(w->FenOuverte);
-    EXPECT_EQ(w->positionDefilement(), 0); // the revealed code is in view
+    EXPECT_EQ(w->plateau().positionDefilement(), 0); // the revealed code is in view
     // The board record holds the rows with their key pegs, blacks first.
     EXPECT_EQ(w->jeu().partie[1][5], 11);
     EXPECT_EQ(w->jeu().partie[1][6], 0);
@@ -218,8 +218,7 @@ TEST_F(SessionWindow, aSecondValidationDuringTheAnimationNeverScoresTwice)
     EXPECT_EQ(w->jeu().tour, 2);
     EXPECT_EQ(w->jeu().partie[2], Rangee {});
     EXPECT_EQ(piece(QStringLiteral("P2001"))->hint(), QStringLiteral("0"));
-    EXPECT_EQ(
-        w->plateau().curseur()->y(), Layout(w->mesures, Echelle { w->coeffX, w->coeffY }).rectCurseur(2).y());
+    EXPECT_EQ(w->plateau().curseur()->y(), w->plateau().layoutCourant().rectCurseur(2).y());
 }
 
 TEST_F(SessionWindow, theMessagePanelTakesItsSizeFromTheWindow)

@@ -123,7 +123,7 @@ TEST_F(StoredSettingsWindow, aFileWithAByteOrderMarkResumesItsGameAndIsWrittenBa
     ecritIni("[Parametres Jeu]\nIndexLangue=4\nIndexJeu=6\n");
     ouvre();
     client(600, 800);
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     valide(); // starts the game
     for (const int c : { 7, 8, 9, 10, 7, 8 }) {
         joue({ c, 1, 2, 3, 6, 5 });
@@ -163,7 +163,7 @@ TEST_F(StoredSettingsWindow, aGameFolderThatCannotBeWrittenResumesTheGameLeftThe
     ecritIni("[Parametres Jeu]\nIndexLangue=3\n");
     ouvre();
     client(600, 800);
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     valide();
     joue({ 1, 1, 2, 2 });
     valide();

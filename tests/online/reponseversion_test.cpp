@@ -41,4 +41,24 @@ TEST(LitReponseVersion, TakesTheTextAfterTheMarkerAsItIsAndComparesItWithTheOwnV
     }
 }
 
+// The first reply with a line settles the version until the next request;
+// later replies are not read, and a new request awaits a reply again.
+TEST(VersionServeur, IsSettledByTheFirstReplyWithALineUntilTheNextRequest)
+{
+    cq::VersionServeur v;
+    const QString propre = QStringLiteral("1.1");
+    EXPECT_FALSE(v.lit({}, propre));
+    EXPECT_FALSE(v.detectee());
+    EXPECT_TRUE(v.lit({ "version:1.2" }, propre));
+    EXPECT_TRUE(v.detectee());
+    EXPECT_FALSE(v.lit({ "version:1.3" }, propre));
+    EXPECT_EQ(v.nouvelle(), QStringLiteral("1.2"));
+    v.attend();
+    EXPECT_FALSE(v.detectee());
+    EXPECT_FALSE(v.lit({ "<html>" }, propre));
+    EXPECT_TRUE(v.detectee());
+    // A reply without the marker leaves the version named before.
+    EXPECT_EQ(v.nouvelle(), QStringLiteral("1.2"));
+}
+
 } // namespace

@@ -42,7 +42,7 @@ protected:
         // The start's version request is not the scores' business.
         env.requetes.clear();
         client(600, 800);
-        w->AffichePage(3);
+        w->AffichePage(cq::Page::Plateau);
     }
     void tic(int secondes)
     {

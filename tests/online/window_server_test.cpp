@@ -75,7 +75,7 @@ protected:
         env.brancheReseau();
         ouvre();
         client(600, 800);
-        w->AffichePage(3);
+        w->AffichePage(cq::Page::Plateau);
     }
     bool attend(const std::function<bool()> &condition)
     {

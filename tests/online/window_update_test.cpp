@@ -660,7 +660,7 @@ TEST_F(UpdateWindow, TheVersionReplyShowsTheMenuWhenItsTextDiffers)
         EXPECT_FALSE(w->menu().nouvelleVersion()->menuAction()->isVisible());
         w->LitReponseVersion(c.lignes);
         EXPECT_EQ(w->menu().nouvelleVersion()->menuAction()->isVisible(), c.menu);
-        EXPECT_EQ(w->VersionDetectee, c.detectee);
+        EXPECT_EQ(w->version().detectee(), c.detectee);
         TFormTele *d = ouvreDialogue();
         ASSERT_TRUE(d);
         EXPECT_EQ(d->size(), TFormTele::kClient);
@@ -673,7 +673,7 @@ TEST_F(UpdateWindow, TheVersionReplyShowsTheMenuWhenItsTextDiffers)
     w->LitReponseVersion({ "version:1.1" });
     w->LitReponseVersion({ "version:1.2" });
     EXPECT_FALSE(w->menu().nouvelleVersion()->menuAction()->isVisible());
-    EXPECT_EQ(w->NewVersion, QStringLiteral("1.1"));
+    EXPECT_EQ(w->version().nouvelle(), QStringLiteral("1.1"));
 }
 
 // The version reply is any text a server or the network puts there: the title
@@ -720,7 +720,7 @@ TEST_F(UpdateWindow, TheVersionIsAskedAtStartOnTheReplyChannelAndItsReplyShowsTh
     EXPECT_FALSE(w->menu().nouvelleVersion()->menuAction()->isVisible());
     env.repond("<html>\r\nversion: 1.1\r\n</html>\r\n");
     EXPECT_TRUE(w->menu().nouvelleVersion()->menuAction()->isVisible());
-    EXPECT_EQ(w->NewVersion, QStringLiteral(" 1.1"));
+    EXPECT_EQ(w->version().nouvelle(), QStringLiteral(" 1.1"));
 }
 
 TEST_F(UpdateWindow, StartUpDeletesTheExecutableAnUpdateLeftBehind)

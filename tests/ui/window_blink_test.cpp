@@ -12,7 +12,7 @@ TEST_F(BlinkWindow, bothButtonsAndTheTitleShowAfterAnySequenceOfClicksBesideTheM
 {
     ouvre();
     client(600, 800);
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     valide();
     for (const auto kind : { TypeMessage::Abandon, TypeMessage::Gagne }) {
         if (kind == TypeMessage::Abandon)
@@ -46,7 +46,7 @@ TEST_F(BlinkWindow, aResizeDuringTheBlinkLaysTheMessageOutForItsKind)
 {
     ouvre();
     client(600, 800);
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     valide();
     clique(bouton(2));
     const QRect valider = w->message().boutonValider()->geometry();
@@ -65,7 +65,7 @@ TEST_F(BlinkWindow, onlyTheLeftButtonBesideAnOpenPanelMakesItBlink)
 {
     ouvre();
     client(600, 800);
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     w->session().metOption(Option::SansSon, false);
     clique(bouton(3));
     ASSERT_FALSE(w->optionsJeu().panneau()->isHidden());

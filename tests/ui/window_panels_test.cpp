@@ -33,7 +33,7 @@ protected:
     }
     void ouvreOptions()
     {
-        w->AffichePage(3);
+        w->AffichePage(cq::Page::Plateau);
         clique(bouton(3));
         ASSERT_FALSE(w->optionsJeu().panneau()->isHidden());
     }
@@ -139,7 +139,7 @@ TEST_F(PanelsWindow, aPressOnASingleCheckMarkOnlySounds)
         { w->choixJeu().coche(), bouton(4), w->choixJeu().boutonOK(), true } };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.coche->name().toStdString());
-        w->AffichePage(c.plateau ? 3 : 1);
+        w->AffichePage(c.plateau ? cq::Page::Plateau : cq::Page::Accueil);
         clique(c.ouvre);
         ASSERT_FALSE(c.coche->parentWidget()->isHidden());
         const QStringList avant = env.sons_.noms();
@@ -196,7 +196,7 @@ TEST_F(PanelsWindow, theSecondPegSetRedrawsEveryPegOfARunningGame)
 {
     env.random.values = { 0, 1, 2, 3 };
     ouvre();
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     joue({ 5, 6, 1, 2 });
     valide();
     joue({ 5, 6 });
@@ -235,7 +235,7 @@ TEST_F(PanelsWindow, theGameChoiceOkBuildsANewCategoryAndKeepsTheCurrentOne)
 {
     env.random.values = { 0, 1, 2, 3 };
     ouvre();
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     joue({ 5, 6, 1, 2 });
     valide();
     // No game runs after a give up: the panel opens at once.
@@ -271,7 +271,7 @@ TEST_F(PanelsWindow, aChangeOfLanguageKeepsTheSwitchedOnOptionsAndTheChosenCateg
     appuie(image(w->optionsJeu().panneau(), 2));
     appuie(image(w->optionsJeu().panneau(), 4));
     clique(w->optionsJeu().boutonOK());
-    w->AffichePage(1);
+    w->AffichePage(cq::Page::Accueil);
     ouvreLangues();
     appuie(image(w->choixLangue().panneau(), 13));
     clique(w->choixLangue().boutonOK());
@@ -381,7 +381,7 @@ TEST_F(PanelsWindow, theHelpReturnsToThePageItWasAskedFrom)
     EXPECT_FALSE(w->accueil().bouton(BoutonImage::Jouer)->isHidden());
     EXPECT_FALSE(w->accueil().page()->isHidden());
 
-    w->AffichePage(3);
+    w->AffichePage(cq::Page::Plateau);
     w->menu().action(CommandeMenu::Aide)->trigger();
     EXPECT_FALSE(w->accueil().page()->isHidden());
     EXPECT_FALSE(w->accueil().aide()->isHidden());
@@ -422,13 +422,13 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
             w->choixLangue().panneau(), w->choixLangue().boutonOK(), w->choixLangue().titre() },
         { "options",
             [this] {
-                w->AffichePage(3);
+                w->AffichePage(cq::Page::Plateau);
                 clique(bouton(3));
             },
             w->optionsJeu().panneau(), w->optionsJeu().boutonOK(), w->optionsJeu().titre() },
         { "game choice",
             [this] {
-                w->AffichePage(3);
+                w->AffichePage(cq::Page::Plateau);
                 clique(bouton(4));
             },
             w->choixJeu().panneau(), w->choixJeu().boutonOK(), w->choixJeu().titre() },
@@ -437,7 +437,7 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
-        w->AffichePage(1);
+        w->AffichePage(cq::Page::Accueil);
         c.ouvrePanneau();
         ASSERT_FALSE(c.panel->isHidden());
         for (const bool parLeMenu : { false, true }) {
