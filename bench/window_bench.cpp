@@ -36,8 +36,8 @@ void ecritCategorie6(const cq::test::TestEnvironment &env)
 
 void tailleClient(cq::TfrmMain &w, QSize client)
 {
-    for (int essai = 0; essai < 2 && w.client->size() != client; ++essai) {
-        w.resize(client + (w.size() - w.client->size()));
+    for (int essai = 0; essai < 2 && w.zoneClient()->size() != client; ++essai) {
+        w.resize(client + (w.size() - w.zoneClient()->size()));
         QCoreApplication::sendPostedEvents();
     }
 }

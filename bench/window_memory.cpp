@@ -37,16 +37,16 @@ void montrePlateau(QSize client)
     f.close();
     cq::TfrmMain w(env);
     w.show();
-    for (int essai = 0; essai < 2 && w.client->size() != client; ++essai) {
-        w.resize(client + (w.size() - w.client->size()));
+    for (int essai = 0; essai < 2 && w.zoneClient()->size() != client; ++essai) {
+        w.resize(client + (w.size() - w.zoneClient()->size()));
         QCoreApplication::sendPostedEvents();
     }
     w.AffichePage(cq::Page::Plateau);
     w.lancePartie(false);
     w.repaint();
     QCoreApplication::processEvents();
-    std::printf(
-        "board window %dx%d: peak resident %ld kB\n", w.client->width(), w.client->height(), picResidentKo());
+    std::printf("board window %dx%d: peak resident %ld kB\n", w.zoneClient()->width(),
+        w.zoneClient()->height(), picResidentKo());
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TFormTele::TFormTele(TfrmMain &fenetre)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FormTele"));
-    m_t = textesTele(fenetre.indexLangue);
+    m_t = textesTele(fenetre.langueChoisie());
     if (!m_t)
         m_t = textesTele(kIndexAnglais);
     Rep = QFileInfo(m_env.cheminExecutable()).absolutePath() + QLatin1Char('/');

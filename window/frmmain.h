@@ -261,9 +261,6 @@ public:
     void apresRangeeOrdinateur();
     // The help line of the computer's game's step, empty outside it.
     QString texteAideEtape() const;
-    static constexpr int kDelaiOrdinateur = 700; // ms between the computer's rows
-    static constexpr int kAttentePionOrdinateur = 90; // ms between the pegs of its row
-    QTimer *TimerOrdinateur = nullptr;
 
     // Plays the sound unless sound is off.
     void JoueSon(Son son);
@@ -272,16 +269,18 @@ public:
     QString texteCompteur() const;
 
     // --- state of the window
-    int PlateauEntierX = 0, PlateauEntierY = 0;
-    int indexLangue = 0;
-    QString PrefixeLangue, LangAbbreg;
-    bool AidePendantJeu = false;
-    // Whether a panel window is open; whether the window was maximised when
-    // last closed.
-    bool FenOuverte = false, PleinEcran = false;
-
-    // --- controls
-    Control *client = nullptr;
+    // The game's language, a row of the language table.
+    int langueChoisie() const { return indexLangue; }
+    // Whether a panel window is open.
+    bool fenetreOuverte() const { return FenOuverte; }
+    // Whether the help was opened from the board, where its OK leads back.
+    bool aidePendantJeu() const { return AidePendantJeu; }
+    // The outer size of the whole-board view last taken; empty when none.
+    QSize plateauEntier() const { return { PlateauEntierX, PlateauEntierY }; }
+    // The area under the menu bar that holds the pages and panels.
+    Control *zoneClient() const { return client; }
+    // Steps the computer's game.
+    QTimer *timerOrdinateur() const { return TimerOrdinateur; }
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -340,8 +339,20 @@ private:
     void placeFenetre();
     void apresPremiereImage();
 
+    static constexpr int kDelaiOrdinateur = 700; // ms between the computer's rows
+    static constexpr int kAttentePionOrdinateur = 90; // ms between the pegs of its row
+
     Environment &m_env;
     Session m_session;
+    Control *client = nullptr;
+    QTimer *TimerOrdinateur = nullptr;
+    int PlateauEntierX = 0, PlateauEntierY = 0;
+    int indexLangue = 0;
+    QString PrefixeLangue, LangAbbreg;
+    bool AidePendantJeu = false;
+    // Whether a panel window is open; whether the window was maximised when
+    // last closed.
+    bool FenOuverte = false, PleinEcran = false;
     // How the rows ended the game being scored, shown once the scoring is over.
     std::optional<Suite> m_finParLesRangees;
     std::unique_ptr<ImageCollection> m_images;

@@ -76,7 +76,7 @@ protected:
         EXPECT_EQ(w->jeu().tour, 2);
         EXPECT_EQ(w->jeu().partie[1], kRangee1Notee);
         EXPECT_EQ(w->jeu().coup, Code {});
-        EXPECT_FALSE(w->FenOuverte);
+        EXPECT_FALSE(w->fenetreOuverte());
         for (Panel *p : { w->message().panneau(), w->choixJeu().panneau(), w->optionsJeu().panneau(),
                  w->choixLangue().panneau(), w->aPropos().panneau() })
             EXPECT_TRUE(p->isHidden()) << p->name().toStdString();
@@ -168,7 +168,7 @@ TEST_F(AnimationWindow, menuCommandsWaitTheScoringOut)
         });
         verifieRangeeSuivante();
         EXPECT_EQ(w->size(), taille);
-        EXPECT_EQ(w->PlateauEntierX, 0);
+        EXPECT_EQ(w->plateauEntier().width(), 0);
         // The best games command asks again once the row is scored.
         w->menu().action(CommandeMenu::Parties)->trigger();
         EXPECT_EQ(w->message().situation(), TypeMessage::MeilleuresParties);

@@ -261,8 +261,8 @@ TEST_F(BoardWindow, firstStartFitsTheWorkAreaHeight)
     const QRect cadre = w->frameGeometry();
     EXPECT_EQ(cadre.top(), 1);
     EXPECT_EQ(cadre.height(), 1024 - 2);
-    const int hauteurVue = w->client->height() + 15;
-    EXPECT_EQ(w->client->width(), arrondi(hauteurVue * 2178.0 / 4337.0) + 100);
+    const int hauteurVue = w->zoneClient()->height() + 15;
+    EXPECT_EQ(w->zoneClient()->width(), arrondi(hauteurVue * 2178.0 / 4337.0) + 100);
     EXPECT_EQ(cadre.left(), arrondi((1280 - cadre.width()) / 2.0));
     EXPECT_FALSE(w->accueil().page()->isHidden());
     EXPECT_TRUE(w->plateau().panneau()->isHidden() || w->plateau().defilement()->isHidden());
@@ -276,7 +276,7 @@ TEST_F(BoardWindow, outOfRangeCategoryAndDefaultsAtStart)
     EXPECT_EQ(w->jeu().indexJeu, 1);
     EXPECT_EQ(w->jeu().nbPions, 4);
     EXPECT_EQ(w->jeu().nbCouleurs, 6);
-    EXPECT_EQ(w->indexLangue, 4);
+    EXPECT_EQ(w->langueChoisie(), 4);
     EXPECT_EQ(w->colonne().essai()->caption(), QStringLiteral("Essai"));
     EXPECT_TRUE(w->jeu().sansSon);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Colorquest Royale 1.1"));
@@ -333,16 +333,16 @@ TEST_F(BoardWindow, theWholeBoardViewFitsTheBoardAndIsRememberedWhileTheSizeStay
     EXPECT_EQ(w->frameGeometry().height(), 900 - 2);
     EXPECT_EQ(w->colonne().panneau()->width(), 100);
     EXPECT_TRUE(w->plateau().barre()->isHidden());
-    EXPECT_LE(w->plateau().panneau()->height(), w->client->height());
-    EXPECT_EQ(w->PlateauEntierX, w->frameGeometry().width());
-    EXPECT_EQ(w->PlateauEntierY, w->frameGeometry().height());
+    EXPECT_LE(w->plateau().panneau()->height(), w->zoneClient()->height());
+    EXPECT_EQ(w->plateauEntier().width(), w->frameGeometry().width());
+    EXPECT_EQ(w->plateauEntier().height(), w->frameGeometry().height());
     const QSize taille = w->frameGeometry().size();
     ferme();
     EXPECT_TRUE(litIni().contains("PlateauEntierX=" + QByteArray::number(taille.width())));
 
     // Kept while the window keeps that size...
     ouvre();
-    EXPECT_EQ(w->PlateauEntierX, taille.width());
+    EXPECT_EQ(w->plateauEntier().width(), taille.width());
     // ...forgotten once the player resizes it.
     w->resize(w->width() - 40, w->height());
     ferme();

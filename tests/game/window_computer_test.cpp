@@ -18,7 +18,7 @@ protected:
     // The computer's delay is over.
     void joueOrdinateur()
     {
-        w->TimerOrdinateur->stop();
+        w->timerOrdinateur()->stop();
         w->OrdinateurJoueRangee();
     }
     // Colours clicked on the palette, then onto the code row (0: a right click, a hole).
@@ -63,11 +63,9 @@ TEST_F(ComputerWindowTest, theComputerBreaksTheCodeComposedOnTheCodeRow)
     EXPECT_TRUE(w->plateau().cache()->isHidden());
     EXPECT_EQ(w->colonne().aide()->caption(), QStringLiteral("Your code on top"));
     // A change of language tells it in the new one.
-    w->indexLangue = 4;
-    w->TraduitControles();
+    w->CocheTrouLangage(4);
     EXPECT_EQ(w->colonne().aide()->caption(), QStringLiteral("Votre code en haut"));
-    w->indexLangue = 2;
-    w->TraduitControles();
+    w->CocheTrouLangage(2);
 
     // Half a code, with holes refused: not taken.
     composeCode({ 5, 6 });
@@ -83,7 +81,7 @@ TEST_F(ComputerWindowTest, theComputerBreaksTheCodeComposedOnTheCodeRow)
     valide();
     ASSERT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Coup);
     EXPECT_EQ(w->jeu().tour, 1);
-    EXPECT_TRUE(w->TimerOrdinateur->isActive());
+    EXPECT_TRUE(w->timerOrdinateur()->isActive());
     // The code stays as composed: the player's own pegs at the board's top.
     EXPECT_EQ(piece(NomPiece({ RolePiece::Code, 0, 1 }))->hint(), QStringLiteral("5"));
 
@@ -91,7 +89,7 @@ TEST_F(ComputerWindowTest, theComputerBreaksTheCodeComposedOnTheCodeRow)
     w->ouvrePanneau(w->optionsJeu(), &TfrmMain::AjusteOptionsJeu);
     joueOrdinateur();
     EXPECT_EQ(w->jeu().tour, 1);
-    EXPECT_TRUE(w->TimerOrdinateur->isActive());
+    EXPECT_TRUE(w->timerOrdinateur()->isActive());
     clique(w->optionsJeu().boutonOK());
 
     int rangees = 0;
@@ -126,7 +124,7 @@ TEST_F(ComputerWindowTest, theKeyPegsThePlayerGivesAreCheckedBeforeTheyAreTaken)
     joueOrdinateur();
     ASSERT_EQ(w->session().etapeOrdinateur(), EtapeOrdinateur::Cles);
     // The computer waits for the answer.
-    EXPECT_FALSE(w->TimerOrdinateur->isActive());
+    EXPECT_FALSE(w->timerOrdinateur()->isActive());
     const Score vraie = vraieReponse();
     ASSERT_NE(vraie.noirs, 4);
 
@@ -155,7 +153,7 @@ TEST_F(ComputerWindowTest, theKeyPegsThePlayerGivesAreCheckedBeforeTheyAreTaken)
     donneCles(vraie);
     valide();
     EXPECT_EQ(w->jeu().tour, 2);
-    EXPECT_TRUE(w->TimerOrdinateur->isActive());
+    EXPECT_TRUE(w->timerOrdinateur()->isActive());
     for (int j = 1; j <= 4; ++j) {
         const int attendu = j <= vraie.noirs ? kCleNoire : j <= vraie.noirs + vraie.blancs ? kCleBlanche : 0;
         EXPECT_EQ(piece(NomPiece({ RolePiece::Cle, 1, j }))->hint(), QString::number(attendu)) << j;

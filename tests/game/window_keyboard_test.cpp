@@ -202,17 +202,17 @@ TEST_F(KeyboardWindow, escapePressesTheOpenPanelsCancelOrOnlyButton)
         ouvrePlateau();
         touche(Qt::Key_Return);
         c.ouvre();
-        ASSERT_TRUE(w->FenOuverte);
+        ASSERT_TRUE(w->fenetreOuverte());
         // Only Escape and F1 reach an open panel; F1 makes it blink.
         const auto avant = etat();
         touche(Qt::Key_5);
         touche(Qt::Key_Return);
         EXPECT_EQ(etat(), avant);
-        EXPECT_TRUE(w->FenOuverte);
+        EXPECT_TRUE(w->fenetreOuverte());
         touche(Qt::Key_F1);
         EXPECT_TRUE(w->clignotement().actif());
         touche(Qt::Key_Escape);
-        EXPECT_FALSE(w->FenOuverte);
+        EXPECT_FALSE(w->fenetreOuverte());
         for (Panel *p : { w->message().panneau(), w->optionsJeu().panneau(), w->choixLangue().panneau(),
                  w->aPropos().panneau(), w->choixJeu().panneau() })
             EXPECT_TRUE(p->isHidden()) << p->name().toStdString();

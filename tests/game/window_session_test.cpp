@@ -72,7 +72,7 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     EXPECT_TRUE(w->message().boutonAnnuler()->isHidden());
     EXPECT_EQ(w->message().titre()->caption(), QStringLiteral("You won"));
     EXPECT_EQ(w->message().texte()->caption(), QStringLiteral("Solved in: 3 tries\nTime: 00:02:05"));
-    EXPECT_TRUE(w->FenOuverte);
+    EXPECT_TRUE(w->fenetreOuverte());
     EXPECT_EQ(w->plateau().positionDefilement(), 0); // the revealed code is in view
     // The board record holds the rows with their key pegs, blacks first.
     EXPECT_EQ(w->jeu().partie[1][5], 11);
@@ -83,7 +83,7 @@ TEST_F(SessionWindow, aWinOnRowKAnnouncesTheTriesAndTheClock)
     EXPECT_EQ(piece(QStringLiteral("P3004"))->hint(), QStringLiteral("11"));
     confirme();
     EXPECT_TRUE(w->message().panneau()->isHidden());
-    EXPECT_FALSE(w->FenOuverte);
+    EXPECT_FALSE(w->fenetreOuverte());
 }
 
 TEST_F(SessionWindow, theLastRowDecidesBetweenLossAndWin)
@@ -163,7 +163,7 @@ TEST_F(SessionWindow, changingTheGameAsksBeforeTheChoicePanelOpens)
     confirme();
     EXPECT_FALSE(w->jeu().partieEnCours);
     EXPECT_FALSE(w->choixJeu().panneau()->isHidden());
-    EXPECT_TRUE(w->FenOuverte);
+    EXPECT_TRUE(w->fenetreOuverte());
     EXPECT_FALSE(w->plateau().panneau()->isEnabled());
     // Without a game the panel opens at once.
     clique(w->choixJeu().boutonOK());
@@ -482,7 +482,7 @@ TEST_F(SessionWindow, aClickBesideAnOpenPanelMakesItBlinkWithTheErrorSound)
     EXPECT_FALSE(w->clignotement().actif());
     clique(bouton(2));
     env.sons_.joues.clear();
-    QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(w->zoneClient(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(w->clignotement().actif());
     EXPECT_EQ(env.sons_.noms(), QStringList({ "erreur" }));
     EXPECT_EQ(w->clignotement().bouton(), w->message().boutonAnnuler());

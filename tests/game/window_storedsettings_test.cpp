@@ -142,7 +142,7 @@ TEST_F(StoredSettingsWindow, aFileWithAByteOrderMarkResumesItsGameAndIsWrittenBa
         SCOPED_TRACE(fichier.contains('\r') ? "CRLF" : "LF");
         ecritIni(fichier);
         ouvre();
-        EXPECT_EQ(w->indexLangue, 4);
+        EXPECT_EQ(w->langueChoisie(), 4);
         EXPECT_EQ(w->jeu().nbPions, 6);
         EXPECT_TRUE(w->jeu().partieEnCours);
         EXPECT_EQ(w->jeu().tour, 7);
@@ -174,7 +174,7 @@ TEST_F(StoredSettingsWindow, aGameFolderThatCannotBeWrittenResumesTheGameLeftThe
     env.disque.inscriptible = false;
     env.lignesJournal.clear();
     ouvre();
-    EXPECT_EQ(w->indexLangue, 3);
+    EXPECT_EQ(w->langueChoisie(), 3);
     EXPECT_TRUE(w->jeu().partieEnCours);
     EXPECT_EQ(w->jeu().tour, 2);
     EXPECT_EQ(w->jeu().partie[1][1], 1);

@@ -42,12 +42,12 @@ protected:
     // Sizes the window so that its client area is exactly this size.
     void client(int largeur, int hauteur)
     {
-        const QSize ecart = w->size() - w->client->size();
+        const QSize ecart = w->size() - w->zoneClient()->size();
         w->resize(largeur + ecart.width(), hauteur + ecart.height());
-        if (w->client->size() != QSize(largeur, hauteur)) {
+        if (w->zoneClient()->size() != QSize(largeur, hauteur)) {
             // The central widget follows the window at the next layout pass.
             QCoreApplication::sendPostedEvents();
-            const QSize ecart2 = w->size() - w->client->size();
+            const QSize ecart2 = w->size() - w->zoneClient()->size();
             w->resize(largeur + ecart2.width(), hauteur + ecart2.height());
         }
     }

@@ -58,7 +58,7 @@ namespace
     void rangeeOrdinateur(QMainWindow *w)
     {
         if (auto *f = dynamic_cast<Fenetre *>(w)) {
-            f->TimerOrdinateur->stop();
+            f->timerOrdinateur()->stop();
             f->OrdinateurJoueRangee();
         }
     }

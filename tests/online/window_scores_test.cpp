@@ -278,7 +278,7 @@ TEST_F(ScoresWindow, aServerThatIsDownOrAnswersGarbageChangesNothing)
         EXPECT_EQ(ouvert<TFormScore>(), nullptr);
         EXPECT_TRUE(w->message().panneau()->isHidden());
         EXPECT_EQ(env.requetes.size(), 1u);
-        EXPECT_FALSE(w->FenOuverte);
+        EXPECT_FALSE(w->fenetreOuverte());
         ferme();
     }
 }

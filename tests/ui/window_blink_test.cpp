@@ -24,10 +24,10 @@ TEST_F(BlinkWindow, bothButtonsAndTheTitleShowAfterAnySequenceOfClicksBesideTheM
             = kind == TypeMessage::Abandon ? w->message().boutonAnnuler() : w->message().boutonValider();
         for (int tic = 0; tic <= 12; ++tic) {
             SCOPED_TRACE(testing::Message() << "kind " << int(kind) << ", second click after tick " << tic);
-            QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::mouseClick(w->zoneClient(), Qt::LeftButton, {}, QPoint(2, 2));
             for (int i = 0; i < tic; ++i)
                 w->clignotement().TimerClignoteTimer();
-            QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+            QTest::mouseClick(w->zoneClient(), Qt::LeftButton, {}, QPoint(2, 2));
             EXPECT_EQ(w->clignotement().bouton(), clignote);
             for (int i = 0; i < 11; ++i)
                 w->clignotement().TimerClignoteTimer();
@@ -50,7 +50,7 @@ TEST_F(BlinkWindow, aResizeDuringTheBlinkLaysTheMessageOutForItsKind)
     valide();
     clique(bouton(2));
     const QRect valider = w->message().boutonValider()->geometry();
-    QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(w->zoneClient(), Qt::LeftButton, {}, QPoint(2, 2));
     for (int i = 0; i < 11; ++i) {
         w->clignotement().TimerClignoteTimer();
         client(601, 800);
@@ -71,11 +71,11 @@ TEST_F(BlinkWindow, onlyTheLeftButtonBesideAnOpenPanelMakesItBlink)
     ASSERT_FALSE(w->optionsJeu().panneau()->isHidden());
     const auto erreurs = [this] { return env.sons_.noms().count(QStringLiteral("erreur")); };
     for (const auto b : { Qt::RightButton, Qt::MiddleButton }) {
-        QTest::mouseClick(w->client, b, {}, QPoint(2, 2));
+        QTest::mouseClick(w->zoneClient(), b, {}, QPoint(2, 2));
         EXPECT_FALSE(w->clignotement().actif()) << b;
         EXPECT_EQ(erreurs(), 0) << b;
     }
-    QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(w->zoneClient(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(w->clignotement().actif());
     EXPECT_EQ(erreurs(), 1);
 }

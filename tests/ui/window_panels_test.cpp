@@ -62,7 +62,7 @@ TEST_F(PanelsWindow, theFirstStartSpeaksTheSystemsLanguageAndAStoredOneWinsOverI
         ecritIni(c.ini);
         env.langue = QString::fromLatin1(c.systeme);
         ouvre();
-        EXPECT_EQ(w->indexLangue, c.langue);
+        EXPECT_EQ(w->langueChoisie(), c.langue);
         EXPECT_EQ(w->colonne().essai()->caption(), QString::fromUtf8(c.essai));
         EXPECT_EQ(w->accueil().bouton(BoutonImage::Langue)->pictureKey(), QString::fromLatin1(c.image));
         EXPECT_EQ(w->choixLangue().coche()->y(), image(w->choixLangue().panneau(), c.langue)->y());
@@ -75,7 +75,7 @@ TEST_F(PanelsWindow, clickingItalianoSwitchesEveryScreenAndTheMenuAtOnce)
     ouvre();
     ouvreLangues();
     appuie(texte(w->choixLangue().panneau(), 5));
-    EXPECT_EQ(w->indexLangue, 5);
+    EXPECT_EQ(w->langueChoisie(), 5);
     EXPECT_EQ(w->choixLangue().coche()->y(), image(w->choixLangue().panneau(), 5)->y());
     EXPECT_EQ(w->choixLangue().titre()->caption(), QStringLiteral("Lingua"));
     for (ImageControl *b : { w->accueil().bouton(BoutonImage::Aide), w->accueil().bouton(BoutonImage::Langue),
@@ -114,10 +114,10 @@ TEST_F(PanelsWindow, aLanguagesHoleFlagAndLabelEachChooseIt)
     for (const auto &c : cas) {
         SCOPED_TRACE(c.piece);
         appuie(texte(w->choixLangue().panneau(), 4)); // from French each time
-        ASSERT_EQ(w->indexLangue, 4);
+        ASSERT_EQ(w->langueChoisie(), 4);
         appuie(c.label ? static_cast<Control *>(texte(w->choixLangue().panneau(), c.tag))
                        : image(w->choixLangue().panneau(), c.tag));
-        EXPECT_EQ(w->indexLangue, 1);
+        EXPECT_EQ(w->langueChoisie(), 1);
         EXPECT_EQ(w->choixLangue().coche()->y(), image(w->choixLangue().panneau(), 1)->y());
         EXPECT_EQ(w->choixLangue().titre()->caption(), QStringLiteral("Sprache"));
         EXPECT_EQ(w->colonne().temps()->caption(), QStringLiteral("Zeit"));
@@ -145,7 +145,7 @@ TEST_F(PanelsWindow, aPressOnASingleCheckMarkOnlySounds)
         const QStringList avant = env.sons_.noms();
         clique(c.coche);
         EXPECT_EQ(env.sons_.noms(), avant + QStringList { QStringLiteral("pion_leve") });
-        EXPECT_EQ(w->indexLangue, 2);
+        EXPECT_EQ(w->langueChoisie(), 2);
         EXPECT_EQ(w->jeu().indexJeu, 1);
         EXPECT_FALSE(c.coche->parentWidget()->isHidden());
         clique(c.ok);
@@ -260,7 +260,7 @@ TEST_F(PanelsWindow, theGameChoiceOkBuildsANewCategoryAndKeepsTheCurrentOne)
     EXPECT_EQ(w->jeu().nbCouleurs, 10);
     EXPECT_NE(trouveParNom(w->plateau().panneau(), QStringLiteral("P10")), nullptr);
     EXPECT_EQ(piece(QStringLiteral("P11"))->hint(), QStringLiteral("0"));
-    EXPECT_FALSE(w->FenOuverte);
+    EXPECT_FALSE(w->fenetreOuverte());
 }
 
 TEST_F(PanelsWindow, aChangeOfLanguageKeepsTheSwitchedOnOptionsAndTheChosenCategory)
@@ -296,10 +296,10 @@ TEST_F(PanelsWindow, theAboutPanelFollowsTheWindowsSize)
 {
     ouvre();
     client(454, 762);
-    ASSERT_EQ(w->client->size(), QSize(454, 762));
+    ASSERT_EQ(w->zoneClient()->size(), QSize(454, 762));
     w->menu().action(CommandeMenu::APropos)->trigger();
     ASSERT_FALSE(w->aPropos().panneau()->isHidden());
-    EXPECT_TRUE(w->FenOuverte);
+    EXPECT_TRUE(w->fenetreOuverte());
     EXPECT_EQ(w->aPropos().panneau()->geometry(), QRect(57, 194, 340, 374));
     EXPECT_EQ(w->aPropos().titre()->geometry(), QRect(6, 6, 326, 42));
     EXPECT_EQ(w->aPropos().titre()->fontHeight(), 23);
@@ -318,7 +318,7 @@ TEST_F(PanelsWindow, theAboutPanelFollowsTheWindowsSize)
     EXPECT_EQ(w->aPropos().panneau()->size(), QSize(409, 450));
     clique(w->aPropos().boutonOK());
     EXPECT_TRUE(w->aPropos().panneau()->isHidden());
-    EXPECT_FALSE(w->FenOuverte);
+    EXPECT_FALSE(w->fenetreOuverte());
 }
 
 TEST_F(PanelsWindow, theAboutLinksWriteAMailOpenTheSiteAndChangeColourUnderThePointer)
@@ -385,7 +385,7 @@ TEST_F(PanelsWindow, theHelpReturnsToThePageItWasAskedFrom)
     w->menu().action(CommandeMenu::Aide)->trigger();
     EXPECT_FALSE(w->accueil().page()->isHidden());
     EXPECT_FALSE(w->accueil().aide()->isHidden());
-    EXPECT_TRUE(w->AidePendantJeu);
+    EXPECT_TRUE(w->aidePendantJeu());
     clique(w->accueil().boutonOK());
     EXPECT_TRUE(w->accueil().page()->isHidden());
     EXPECT_FALSE(w->plateau().panneau()->isHidden());
@@ -445,7 +445,7 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
             if (parLeMenu)
                 emit w->menu().aide()->aboutToShow();
             else
-                QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+                QTest::mouseClick(w->zoneClient(), Qt::LeftButton, {}, QPoint(2, 2));
             EXPECT_EQ(w->clignotement().bouton(), c.ok);
             EXPECT_EQ(w->clignotement().titre(), c.titre);
             EXPECT_TRUE(w->clignotement().actif());
@@ -458,13 +458,13 @@ TEST_F(PanelsWindow, aClickBesideAnyOpenPanelBlinksItsTitleAndOkAndSounds)
         }
         clique(c.ok);
         EXPECT_TRUE(c.panel->isHidden());
-        EXPECT_FALSE(w->FenOuverte);
+        EXPECT_FALSE(w->fenetreOuverte());
     }
     // Sound off: the blink alone.
     w->session().metOption(Option::SansSon, true);
     clique(w->accueil().bouton(BoutonImage::Langue));
     const int erreurs = nbSons("erreur");
-    QTest::mouseClick(w->client, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(w->zoneClient(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(w->clignotement().actif());
     EXPECT_EQ(nbSons("erreur"), erreurs);
 }
