@@ -60,11 +60,6 @@ void EcranAccueil::branche(ImageControl *image)
     connect(image, &Control::mouseUp, this, [this, image] { emit relache(image); });
 }
 
-bool EcranAccueil::aideAffichee() const
-{
-    return !m_bandeOK->isHidden();
-}
-
 void EcranAccueil::traduit(const QString &prefixeLangue)
 {
     for (ImageControl *b : m_boutons)
@@ -99,12 +94,14 @@ void EcranAccueil::afficheAide(const QString &regles, QSize client)
     if (!regles.isEmpty())
         m_aide->setText(regles);
     ajusteAide(client);
+    m_aideAffichee = true;
     m_bandeOK->show();
     m_aide->show();
 }
 
 void EcranAccueil::fermeAide()
 {
+    m_aideAffichee = false;
     m_bandeOK->hide();
     m_aide->hide();
     for (ImageControl *b : m_boutons)

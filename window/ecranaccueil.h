@@ -36,7 +36,7 @@ public:
     Memo *aide() const { return m_aide; }
     Panel *bandeOK() const { return m_bandeOK; }
     ImageControl *boutonOK() const { return m_ok; }
-    bool aideAffichee() const;
+    bool aideAffichee() const { return m_aideAffichee; }
 
     // The buttons' pictures in the language of the prefix.
     void traduit(const QString &prefixeLangue);
@@ -60,6 +60,7 @@ private:
     std::array<ImageControl *, 4> m_boutons {};
     Memo *m_aide = nullptr;
     Panel *m_bandeOK = nullptr;
+    bool m_aideAffichee = false;
     ImageControl *m_ok = nullptr;
 };
 

@@ -15,7 +15,6 @@
 #include "ui/controls/control.h"
 #include "ui/couleurs.h"
 #include "ui/langues.h"
-#include "window/frmmain.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -45,14 +44,14 @@ namespace
 
 } // namespace
 
-TFormTele::TFormTele(TfrmMain &fenetre)
-    : QDialog(&fenetre)
-    , m_fenetre(fenetre)
-    , m_env(fenetre.env())
+TFormTele::TFormTele(QWidget *fenetre, Environment &env, int indexLangue, VersionOfferte versionOfferte)
+    : QDialog(fenetre)
+    , m_env(env)
+    , m_versionOfferte(std::move(versionOfferte))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FormTele"));
-    m_t = textesTele(fenetre.langueChoisie());
+    m_t = textesTele(indexLangue);
     if (!m_t)
         m_t = textesTele(kIndexAnglais);
     Rep = QFileInfo(m_env.cheminExecutable()).absolutePath() + QLatin1Char('/');
@@ -300,9 +299,8 @@ void TFormTele::installe()
     // The new game reads the settings and the game at its start: they are
     // written before it runs. This one stays, hidden, until it knows the new
     // one works.
-    m_fenetre.enregistrePourMiseAJour();
     hide();
-    m_fenetre.hide();
+    emit remplacementPret();
     m_programme = m_env.lanceProgramme(cheminFichier(Rep, FichierMiseAJour::Executable),
         m_env.argumentsDuJeu() << QString::fromLatin1(kOptionApresMiseAJour), kLimiteDemarrage, this);
     connect(m_programme, &ProgrammeLance::ligne, this, &TFormTele::rapportNouveau);
@@ -318,7 +316,7 @@ void TFormTele::rapportNouveau(const QByteArray &ligne)
     m_programme = nullptr;
     supprimeAvecInsistance(m_env.fichiers(), std::exchange(m_ancien, QString()));
     close();
-    m_fenetre.close();
+    emit nouveauDemarre();
     // A window closed while hidden does not end the program by itself.
     QCoreApplication::quit();
 }
@@ -331,9 +329,7 @@ void TFormTele::reprendPlace()
     m_programme = nullptr;
     const bool remis
         = remetAncien(m_env.fichiers(), Rep, std::exchange(m_ancien, QString()), m_env.cheminExecutable());
-    m_fenetre.reprendEnregistrement();
-    m_fenetre.enregistreEtat();
-    m_fenetre.show();
+    emit ancienRepris();
     show();
     const QString ouverture = QString::fromUtf8(m_t->erreurOuverture);
     if (remis)
@@ -345,7 +341,7 @@ void TFormTele::reprendPlace()
 AttentesMiseAJour TFormTele::attentes() const
 {
     const ExtraSettings extras(cheminExtraSettings(m_env.fichiersSettings().lu));
-    return { QString::fromLatin1(kVersion), m_fenetre.version().nouvelle(), extras.newestVerifiedUpdate(),
+    return { QString::fromLatin1(kVersion), m_versionOfferte(), extras.newestVerifiedUpdate(),
         systemePropre(), m_env.maintenant() };
 }
 

@@ -24,7 +24,6 @@ namespace cq
 class Environment;
 class ProgrammeLance;
 class ReceptionBornee;
-class TfrmMain;
 class Transfert;
 struct TextesTele;
 
@@ -33,7 +32,9 @@ struct TextesTele;
 // player cancel; once the new program is verified and has passed its
 // self-test, puts it in place of the running one and starts it, and closes
 // the game when the new one reports that it has started, or puts the old one
-// back when it does not. It frees itself when it closes.
+// back when it does not. It reports each of these steps to the game's window
+// (settings written and the window hidden, the new game started, the old one
+// back), and frees itself when it closes.
 class TFormTele : public QDialog
 {
     Q_OBJECT
@@ -47,7 +48,9 @@ public:
     // one takes its place back.
     static constexpr std::chrono::milliseconds kLimiteDemarrage { 20000 };
 
-    explicit TFormTele(TfrmMain &fenetre);
+    // The version the server offers, as the version check has read it.
+    using VersionOfferte = std::function<QString()>;
+    TFormTele(QWidget *fenetre, Environment &env, int indexLangue, VersionOfferte versionOfferte);
     ~TFormTele() override;
 
     void FormShow();
@@ -66,6 +69,15 @@ public:
     QPushButton *BtnTele = nullptr;
 
     void done(int resultat) override;
+
+signals:
+    // The new program is about to start: it reads the settings and the game,
+    // which are to be written, and the window hides.
+    void remplacementPret();
+    // The new program has started: the game ends.
+    void nouveauDemarre();
+    // The new program failed: the old one is back, with its window.
+    void ancienRepris();
 
 private:
     void creeControles();
@@ -98,7 +110,7 @@ private:
     void message(const QString &texte, std::function<void()> ensuite = {});
     QUrl adresse(PageServeur page) const;
 
-    TfrmMain &m_fenetre;
+    VersionOfferte m_versionOfferte;
     Environment &m_env;
     const TextesTele *m_t = nullptr;
     QByteArray m_texteDeclaration;

@@ -37,7 +37,17 @@ void TfrmMain::ActionTelechargerExecute()
         return m_env.ouvreUrl(page);
     }
     m_dialogues->demandeDialogue([this] {
-        auto *dialogue = new TFormTele(*this);
+        auto *dialogue = new TFormTele(this, m_env, indexLangue, [this] { return m_version.nouvelle(); });
+        connect(dialogue, &TFormTele::remplacementPret, this, [this] {
+            enregistrePourMiseAJour();
+            hide();
+        });
+        connect(dialogue, &TFormTele::nouveauDemarre, this, &TfrmMain::close);
+        connect(dialogue, &TFormTele::ancienRepris, this, [this] {
+            reprendEnregistrement();
+            enregistreEtat();
+            show();
+        });
         dialogue->FormShow();
         return dialogue;
     });

@@ -50,19 +50,16 @@ void PanneauFenetre::branche(ImageControl *image)
     connect(image, &Control::mouseUp, this, [this, image] { emit relache(image); });
 }
 
-bool PanneauFenetre::ouvert() const
-{
-    return !m_panneau->isHidden();
-}
-
 void PanneauFenetre::montre()
 {
+    m_ouvert = true;
     m_panneau->show();
     m_panneau->raise();
 }
 
 void PanneauFenetre::cache()
 {
+    m_ouvert = false;
     m_panneau->hide();
 }
 

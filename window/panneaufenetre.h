@@ -49,7 +49,7 @@ public:
     // A check mark: answers a press as a picture button does.
     ImageControl *ajouteCoche(const QString &nom, int tag);
 
-    bool ouvert() const;
+    bool ouvert() const { return m_ouvert; }
     // Above every other panel.
     void montre();
     void cache();
@@ -68,6 +68,7 @@ protected:
 private:
     const ImageCollection &m_images;
     Panel *m_panneau = nullptr;
+    bool m_ouvert = false;
     ImageControl *m_fond = nullptr;
     Panel *m_titre = nullptr;
     ImageControl *m_ok = nullptr;

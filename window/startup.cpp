@@ -105,7 +105,7 @@ void TfrmMain::apresPremiereImage()
 {
     // The board is decoded while the player looks at the home page, so that
     // the board page comes at once.
-    if (m_plateau->panneau()->isHidden())
+    if (m_page != Page::Plateau)
         m_images->prefetchBoard(m_plateau->nomImage(), client->width() - kLargeurColonne);
     m_env.ouvreCanaux();
 }
