@@ -22,9 +22,7 @@
 #include "window/vueplateau.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,7 +115,6 @@ public:
     void AjustePlateau();
     void FormResize();
     void AffichePage(Page page);
-    Page page() const { return m_page; }
     void AjusteAccueil();
     void TailleDePremierDemarrage();
     void DimensionneColonne();
