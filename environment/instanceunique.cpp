@@ -1,6 +1,7 @@
 #include "environment/instanceunique.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QLockFile>
 #include <QThread>
 #include <algorithm>
+#include <cstdlib>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -25,6 +27,20 @@ namespace
     constexpr char kReponse[] = "ok\n";
     // Between two tries while the game holding the file starts or closes.
     constexpr unsigned long kPauseMs = 50;
+    // A lock names its game once written, a moment after it is made: an
+    // empty one older than this was left by a game stopped in between.
+    constexpr qint64 kEcritureVerrouMs = 1000;
+
+    bool verrouSansJeu(const QLockFile &verrou)
+    {
+        qint64 processus = 0;
+        QString hote, programme;
+        if (verrou.getLockInfo(&processus, &hote, &programme))
+            return false;
+        const QFileInfo fichier(verrou.fileName());
+        return fichier.exists()
+            && std::abs(fichier.lastModified().msecsTo(QDateTime::currentDateTime())) > kEcritureVerrouMs;
+    }
     // A connection to a game that is up is made at once.
     constexpr qint64 kConnexionMs = 1000;
 
@@ -112,6 +128,9 @@ InstanceUnique::Resultat InstanceUnique::reserve(
         }
         if (demandePremierPlan(nom, fin))
             return Resultat::AutreJeuAuPremierPlan;
+        // Taken over only when no living game holds it.
+        if (verrouSansJeu(*verrou) && verrou->removeStaleLockFile())
+            continue;
         if (fin.hasExpired()) {
             qint64 processus = 0;
             QString hote, programme;

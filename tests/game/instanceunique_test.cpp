@@ -2,14 +2,19 @@
 // and the local socket that brings the running game to the front.
 #include "environment/instanceunique.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace
 {
@@ -92,6 +97,29 @@ TEST_F(InstanceUniqueTest, ALockLeftByAGameThatCrashedIsTakenOver)
     EXPECT_EQ(troisieme->readAllStandardOutput(), "front\n");
     EXPECT_EQ(ligne(*suivant), "called");
     arrete(*suivant);
+}
+
+// A game stopped between making its lock and writing its name in it leaves it
+// empty: the next start takes it over, unless a living game still holds it.
+TEST_F(InstanceUniqueTest, AnEmptyLockIsTakenOverOnlyWhenNoGameHoldsIt)
+{
+    QFile vide(verrou());
+    ASSERT_TRUE(vide.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(
+        vide.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    // Held as a game holds the lock it is writing.
+    const int tenu = ::open(QFile::encodeName(verrou()).constData(), O_RDONLY);
+    ASSERT_GE(tenu, 0);
+    ASSERT_EQ(::flock(tenu, LOCK_EX | LOCK_NB), 0);
+    cq::InstanceUnique ici([] {});
+    EXPECT_EQ(ici.reserve(chemin(), 300ms), Resultat::AutreJeuMuet);
+    ::close(tenu);
+
+    QElapsedTimer horloge;
+    horloge.start();
+    EXPECT_EQ(ici.reserve(chemin(), 5s), Resultat::Obtenue);
+    EXPECT_LT(horloge.elapsed(), 3000);
+    ici.libere();
 }
 
 TEST_F(InstanceUniqueTest, AGameThatLetsTheFileGoLeavesItToTheNextStart)

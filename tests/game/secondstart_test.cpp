@@ -82,7 +82,7 @@ TEST_F(SecondStartTest, AGameThatCrashedLeavesTheFileToTheNextStart)
     EXPECT_EQ(suivant->state(), QProcess::Running);
     suivant->terminate();
     ASSERT_TRUE(suivant->waitForFinished(kPatienceMs));
-    EXPECT_EQ(suivant->exitCode(), 0);
+    EXPECT_EQ(suivant->exitCode(), 0) << suivant->readAllStandardError().toStdString();
 }
 
 } // namespace
