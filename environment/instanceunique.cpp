@@ -27,6 +27,8 @@ namespace
     constexpr char kReponse[] = "ok\n";
     // Between two tries while the game holding the file starts or closes.
     constexpr unsigned long kPauseMs = 50;
+    // A connection to a game that is up is made at once.
+    constexpr qint64 kConnexionMs = 1000;
     // A lock names its game once written, a moment after it is made: an
     // empty one older than this was left by a game stopped in between.
     constexpr qint64 kEcritureVerrouMs = 1000;
@@ -41,8 +43,6 @@ namespace
         return fichier.exists()
             && std::abs(fichier.lastModified().msecsTo(QDateTime::currentDateTime())) > kEcritureVerrouMs;
     }
-    // A connection to a game that is up is made at once.
-    constexpr qint64 kConnexionMs = 1000;
 
     // The same file by whatever path it was reached.
     QString cheminNormal(const QString &chemin)
