@@ -1,5 +1,6 @@
 #include "assets/imagecollection.h"
 
+#include "assets/boardcopies.h"
 #include "assets/embeddedresources.h"
 #include "assets/pngscaler.h"
 
@@ -21,9 +22,24 @@ namespace
     // few pixels does not decode the board again.
     constexpr int kBoardWidthStep = 64;
 
+    const QString kCopyDir = QStringLiteral(":/reduced");
+
     QString pathOf(const QString &name)
     {
         return kImageDir + QLatin1Char('/') + name + QStringLiteral(".png");
+    }
+
+    // The bytes to decode a board from at that width: the smallest copy still
+    // wide enough, or the board itself.
+    QByteArrayView boardSource(const QString &name, int width)
+    {
+        for (auto it = kBoardReductions.rbegin(); it != kBoardReductions.rend(); ++it) {
+            const QByteArrayView copy = embeddedBytes(
+                kCopyDir + QLatin1Char('/') + boardCopyName(name, *it) + QStringLiteral(".png"));
+            if (pngSize(copy).width() >= kBoardCopyMargin * width)
+                return copy;
+        }
+        return embeddedBytes(pathOf(name));
     }
 
     QImage decodePicture(QByteArrayView bytes)
@@ -45,7 +61,7 @@ ImageCollection::ImageCollection(int widestScreen)
 
 bool ImageCollection::isBoard(const QString &name)
 {
-    return name.startsWith(QLatin1String("colorquesthd"));
+    return isBoardPicture(name);
 }
 
 bool ImageCollection::contains(const QString &name) const
@@ -168,7 +184,7 @@ QImage ImageCollection::board(const QString &name, int targetWidth) const
     if (m_prefetch.isValid())
         m_prefetch.waitForFinished();
     m_prefetch = QFuture<QImage>();
-    QImage decoded = decodePngScaled(embeddedBytes(pathOf(name)), width);
+    QImage decoded = decodePngScaled(boardSource(name, width), shrunkSize(originalSize(name), width));
     if (decoded.isNull())
         return {};
     m_board = decoded;
@@ -187,10 +203,11 @@ void ImageCollection::prefetchBoard(const QString &name, int targetWidth) const
     if (m_prefetch.isValid())
         m_prefetch.waitForFinished();
     // The embedded bytes are read in place and never change: the worker only reads them.
-    const QByteArrayView bytes = embeddedBytes(pathOf(name));
+    const QByteArrayView bytes = boardSource(name, width);
+    const QSize size = shrunkSize(originalSize(name), width);
     m_prefetchName = name;
     m_prefetchWidth = width;
-    m_prefetch = QtConcurrent::run([bytes, width] { return decodePngScaled(bytes, width); });
+    m_prefetch = QtConcurrent::run([bytes, size] { return decodePngScaled(bytes, size); });
 }
 
 QString NomImagePion(int code, bool PionsLuxe)

@@ -49,11 +49,15 @@ namespace
     }
 
     // The accumulation of output rows: one source row may feed two of them.
+    // Each source row is shrunk across once, then added to the output rows it
+    // feeds. An opaque source comes as RGB and is added as it is; one with
+    // alpha comes as RGBA and is premultiplied on the way.
     class RowAccumulator
     {
     public:
-        RowAccumulator(int width, std::vector<Span> columns)
+        RowAccumulator(int width, std::vector<Span> columns, bool opaque)
             : m_width(width)
+            , m_opaque(opaque)
             , m_columns(std::move(columns))
             , m_row(size_t(width) * 4)
             , m_columnWeight(size_t(width))
@@ -65,10 +69,58 @@ namespace
             }
         }
 
-        // Adds a source RGBA row, shrunk horizontally, to acc with the given weight.
-        void add(const uchar *rgba, float weight, std::vector<float> &acc)
+        // Shrinks a source row across, ready to be added.
+        void shrink(const uchar *source)
         {
             std::fill(m_row.begin(), m_row.end(), 0.0f);
+            if (m_opaque)
+                shrinkOpaque(source);
+            else
+                shrinkWithAlpha(source);
+        }
+
+        // Adds the row last shrunk to acc with the given weight.
+        void add(float weight, std::vector<float> &acc) const
+        {
+            for (size_t i = 0; i < acc.size(); ++i)
+                acc[i] += m_row[i] * weight;
+        }
+
+        void store(const std::vector<float> &acc, float rowWeight, QImage &out, int y) const
+        {
+            auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+            for (int x = 0; x < m_width; ++x) {
+                const float w = rowWeight * m_columnWeight[size_t(x)];
+                auto value = [&](int ch) {
+                    return int(std::lround(std::clamp(acc[size_t(x) * 4 + size_t(ch)] / w, 0.0f, 255.0f)));
+                };
+                if (m_opaque) {
+                    line[x] = qRgb(value(0), value(1), value(2));
+                    continue;
+                }
+                const int a = value(3);
+                line[x] = qRgba(std::min(value(0), a), std::min(value(1), a), std::min(value(2), a), a);
+            }
+        }
+
+    private:
+        void shrinkOpaque(const uchar *rgb)
+        {
+            for (size_t x = 0; x < m_columns.size(); ++x) {
+                const Span &c = m_columns[x];
+                const uchar *p = rgb + x * 3;
+                float *first = &m_row[size_t(c.first) * 4];
+                for (int ch = 0; ch < 3; ++ch)
+                    first[ch] += p[ch] * c.weightFirst;
+                if (c.weightSecond > 0) {
+                    for (int ch = 0; ch < 3; ++ch)
+                        first[4 + ch] += p[ch] * c.weightSecond;
+                }
+            }
+        }
+
+        void shrinkWithAlpha(const uchar *rgba)
+        {
             for (size_t x = 0; x < m_columns.size(); ++x) {
                 const Span &c = m_columns[x];
                 const uchar *p = rgba + x * 4;
@@ -84,34 +136,14 @@ namespace
                         first[4 + ch] += premul[ch] * c.weightSecond;
                 }
             }
-            for (size_t i = 0; i < acc.size(); ++i)
-                acc[i] += m_row[i] * weight;
         }
 
-        void store(const std::vector<float> &acc, float rowWeight, QImage &out, int y) const
-        {
-            auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-            for (int x = 0; x < m_width; ++x) {
-                const float w = rowWeight * m_columnWeight[size_t(x)];
-                auto value = [&](int ch) {
-                    return int(std::lround(std::clamp(acc[size_t(x) * 4 + size_t(ch)] / w, 0.0f, 255.0f)));
-                };
-                const int a = value(3);
-                line[x] = qRgba(std::min(value(0), a), std::min(value(1), a), std::min(value(2), a), a);
-            }
-        }
-
-    private:
         int m_width;
+        bool m_opaque;
         std::vector<Span> m_columns;
         std::vector<float> m_row;
         std::vector<float> m_columnWeight;
     };
-
-    int proportionalHeight(int width, int sourceWidth, int sourceHeight)
-    {
-        return std::max(1, int(std::nearbyint(double(width) * sourceHeight / sourceWidth)));
-    }
 
     struct PngReader {
         png_structp png = nullptr;
@@ -138,13 +170,14 @@ namespace
         return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
     }
 
-    // Every colour type comes out as 8-bit RGBA.
-    void requestRgba(png_structp png, png_infop info)
+    // Every colour type comes out as 8-bit RGB, with alpha when it has any.
+    void requestRgb(png_structp png, png_infop info, bool opaque)
     {
         png_set_expand(png);
         png_set_strip_16(png);
         png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+        if (!opaque)
+            png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
         png_read_update_info(png, info);
     }
 
@@ -167,21 +200,20 @@ namespace
         header.height = int(png_get_image_height(r.png, r.info));
         header.opaque = !(png_get_color_type(r.png, r.info) & PNG_COLOR_MASK_ALPHA)
             && !png_get_valid(r.png, r.info, PNG_INFO_tRNS);
-        requestRgba(r.png, r.info);
+        requestRgb(r.png, r.info, header.opaque);
         return true;
     }
 
     // The working state of one decoding, sized from the header before any row is read.
     struct Decoding {
-        Decoding(const Header &h, int width)
-            : out(width, proportionalHeight(width, h.width, h.height),
-                h.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)
-            , accumulator(width, spans(h.width, width))
+        Decoding(const Header &h, QSize size)
+            : out(size, h.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)
+            , accumulator(size.width(), spans(h.width, size.width()), h.opaque)
             , rows(spans(h.height, out.height()))
             , rowWeight(size_t(out.height()))
             , sourceRow(size_t(h.width) * 4)
-            , current(size_t(width) * 4)
-            , next(size_t(width) * 4)
+            , current(size_t(size.width()) * 4)
+            , next(size_t(size.width()) * 4)
         {
             for (const Span &s : rows) {
                 rowWeight[size_t(s.first)] += s.weightFirst;
@@ -203,9 +235,10 @@ namespace
     void addSourceRow(Decoding &d, int s)
     {
         const Span &span = d.rows[size_t(s)];
-        d.accumulator.add(d.sourceRow.data(), span.weightFirst, d.current);
+        d.accumulator.shrink(d.sourceRow.data());
+        d.accumulator.add(span.weightFirst, d.current);
         if (span.weightSecond > 0)
-            d.accumulator.add(d.sourceRow.data(), span.weightSecond, d.next);
+            d.accumulator.add(span.weightSecond, d.next);
         const bool lastOfRow = size_t(s) + 1 == d.rows.size() || d.rows[size_t(s) + 1].first != span.first;
         if (!lastOfRow)
             return;
@@ -238,7 +271,21 @@ QSize pngSize(QByteArrayView png)
     return QSize(be32(16), be32(20));
 }
 
+QSize shrunkSize(QSize source, int width)
+{
+    if (source.isEmpty())
+        return {};
+    width = std::clamp(width, 1, source.width());
+    const int height = int(std::nearbyint(double(width) * source.height() / source.width()));
+    return QSize(width, std::clamp(height, 1, source.height()));
+}
+
 QImage decodePngScaled(QByteArrayView png, int width)
+{
+    return decodePngScaled(png, shrunkSize(pngSize(png), width));
+}
+
+QImage decodePngScaled(QByteArrayView png, QSize size)
 {
     if (!isPng(png))
         return {};
@@ -246,7 +293,10 @@ QImage decodePngScaled(QByteArrayView png, int width)
     Header header;
     if (!reader.ok() || !readHeader(reader, header))
         return {};
-    Decoding decoding(header, std::clamp(width, 1, header.width));
+    size = size.boundedTo(QSize(header.width, header.height));
+    if (size.isEmpty())
+        return {};
+    Decoding decoding(header, size);
     if (decoding.out.isNull() || !readRows(reader, decoding))
         return {};
     return decoding.out;

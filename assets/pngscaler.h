@@ -17,4 +17,11 @@ QSize pngSize(QByteArrayView png);
 // source's gives the source's size. Null on a damaged or interlaced PNG.
 QImage decodePngScaled(QByteArrayView png, int width);
 
+// The same, to exactly that size, each side at most the source's: a smaller
+// copy of a picture decoded to the size the picture itself would give.
+QImage decodePngScaled(QByteArrayView png, QSize size);
+
+// The size decodePngScaled(png, width) gives a picture of that size.
+QSize shrunkSize(QSize source, int width);
+
 } // namespace cq

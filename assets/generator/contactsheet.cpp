@@ -1,5 +1,6 @@
 #include "assets/generator/contactsheet.h"
 
+#include "assets/boardcopies.h"
 #include "assets/generator/artwork.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ namespace
     {
         std::vector<Tile> tiles;
         for (const auto &[name, image] : pictures) {
-            const bool board = name.startsWith(QLatin1String("colorquesthd"));
+            const bool board = cq::isBoardPicture(name);
             if (board != boards)
                 continue;
             if (!board) {

@@ -6,12 +6,14 @@
 // The desktop's icon of the game, in the icon theme's layout, is drawn by:
 //   cqassetgen --icon OUTDIR NAME SIZE...
 
+#include "assets/boardcopies.h"
 #include "assets/generator/appiconart.h"
 #include "assets/generator/artwork.h"
 #include "assets/generator/catalogue.h"
 #include "assets/generator/contactsheet.h"
 #include "assets/generator/marksheet.h"
 #include "assets/generator/soundsynth.h"
+#include "assets/pngscaler.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +52,28 @@ bool writePictures(const QString &dir, std::vector<std::pair<QString, QImage>> &
     return true;
 }
 
+// The boards' smaller copies, averaged from the board as written.
+bool writeBoardCopies(const QString &dir)
+{
+    for (const cq::art::PictureRecipe &recipe : cq::art::pictureRecipes()) {
+        if (!cq::isBoardPicture(recipe.name))
+            continue;
+        QFile file(dir + QStringLiteral("/images/") + recipe.name + QStringLiteral(".png"));
+        const QByteArray board = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        for (const int reduction : cq::kBoardReductions) {
+            const QString name = cq::boardCopyName(recipe.name, reduction);
+            const QImage copy
+                = cq::decodePngScaled(board, cq::boardCopyWidth(cq::pngSize(board).width(), reduction));
+            QImageWriter writer(dir + QStringLiteral("/reduced/") + name + QStringLiteral(".png"), "png");
+            if (copy.isNull() || !writer.write(copy)) {
+                std::fprintf(stderr, "cqassetgen: cannot write %s\n", qPrintable(name));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool writeSounds(const QString &dir)
 {
     for (const cq::art::SoundRecipe &recipe : cq::art::soundRecipes()) {
@@ -65,8 +89,13 @@ bool writeSounds(const QString &dir)
 QStringList expectedNames(const QStringList &args)
 {
     QStringList names;
-    for (const cq::art::PictureRecipe &recipe : cq::art::pictureRecipes())
+    for (const cq::art::PictureRecipe &recipe : cq::art::pictureRecipes()) {
         names << recipe.name;
+        if (cq::isBoardPicture(recipe.name)) {
+            for (const int reduction : cq::kBoardReductions)
+                names << cq::boardCopyName(recipe.name, reduction);
+        }
+    }
     for (const cq::art::SoundRecipe &recipe : cq::art::soundRecipes())
         names << recipe.name;
     if (!sameNames(args, names))
@@ -123,8 +152,9 @@ int main(int argc, char **argv)
         return 1;
     QDir().mkpath(dir + QStringLiteral("/images"));
     QDir().mkpath(dir + QStringLiteral("/sounds"));
+    QDir().mkpath(dir + QStringLiteral("/reduced"));
     std::vector<std::pair<QString, QImage>> made;
-    if (!writePictures(dir, made) || !writeSounds(dir))
+    if (!writePictures(dir, made) || !writeBoardCopies(dir) || !writeSounds(dir))
         return 1;
     if (!cq::art::contactSheet(made).save(dir + QStringLiteral("/contactsheet.png")))
         return 1;

@@ -1,7 +1,10 @@
 // Lookup by name, the decoding sizes of the boards and their cache, and the
 // loading of a picture into a control.
 
+#include "assets/boardcopies.h"
+#include "assets/embeddedresources.h"
 #include "assets/imagecollection.h"
+#include "assets/pngscaler.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -100,6 +103,51 @@ TEST(ImageCollection, ABoardIsDecodedAgainOnlyWhenALargerWidthIsAsked)
     EXPECT_NE(larger.cacheKey(), first.cacheKey());
     EXPECT_EQ(larger.width(), 960);
     EXPECT_EQ(images.board("colorquesthd5", 600).width(), 960);
+}
+
+// A board shown far below its size is decoded from a smaller copy, to the
+// very size and proportions the board itself gives, and differs from the
+// board decoded in full by no more than the eye can tell; shown larger, it is
+// the board itself.
+TEST(ImageCollection, ABoardFarBelowItsSizeComesFromACopyThatLooksTheSame)
+{
+    for (const char *name : { "colorquesthd4", "colorquesthd5", "colorquesthd6" }) {
+        const QSize original = cq::ImageCollection().originalSize(name);
+        for (const int reduction : cq::kBoardReductions) {
+            const QString copy = QStringLiteral(":/reduced/%1.png").arg(cq::boardCopyName(name, reduction));
+            EXPECT_EQ(cq::pngSize(cq::embeddedBytes(copy)),
+                cq::shrunkSize(original, cq::boardCopyWidth(original.width(), reduction)))
+                << qPrintable(copy);
+        }
+        for (const int width : { 256, 512, 1024 }) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(width));
+            const cq::ImageCollection images;
+            const QImage board = images.board(name, width);
+            const QImage full = cq::decodePngScaled(
+                cq::embeddedBytes(QStringLiteral(":/images/%1.png").arg(name)), board.width());
+            ASSERT_EQ(board.size(), full.size());
+            double sum = 0;
+            int worst = 0;
+            for (int y = 0; y < full.height(); ++y) {
+                for (int x = 0; x < full.width(); ++x) {
+                    const QRgb a = board.pixel(x, y), b = full.pixel(x, y);
+                    for (const int d : { qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b) }) {
+                        sum += std::abs(d);
+                        worst = std::max(worst, std::abs(d));
+                    }
+                }
+            }
+            const double mean = sum / (3.0 * full.width() * full.height());
+            if (cq::boardCopyWidth(original.width(), cq::kBoardReductions.front())
+                < cq::kBoardCopyMargin * board.width()) {
+                EXPECT_EQ(worst, 0);
+                continue;
+            }
+            EXPECT_GT(worst, 0) << "decoded from the board itself";
+            EXPECT_LT(mean, 0.5);
+            EXPECT_LE(worst, 40);
+        }
+    }
 }
 
 // Only one board is kept: after another board, the first one is decoded anew.

@@ -114,7 +114,22 @@ TEST(PngScaler, SizesKeepTheProportionAndNeverEnlarge)
         image.fill(Qt::gray);
         EXPECT_EQ(cq::decodePngScaled(pngOf(image), c.width).size(), c.expected)
             << c.source.width() << "x" << c.source.height() << " at " << c.width;
+        EXPECT_EQ(cq::shrunkSize(c.source, c.width), c.expected);
     }
+}
+
+// A smaller copy of a picture is decoded to the size the picture would give,
+// whatever its own rounding: each side is averaged on its own.
+TEST(PngScaler, ASizeAskedIsTakenExactlyWithinTheSource)
+{
+    const QByteArray png = pngOf(blocks());
+    const QImage rows = cq::decodePngScaled(png, QSize(2, 1));
+    ASSERT_EQ(rows.size(), QSize(2, 1));
+    EXPECT_EQ(rows.pixel(0, 0), qRgb(100, 0, 30));
+    EXPECT_EQ(rows.pixel(1, 0), qRgb(20, 90, 60));
+    EXPECT_EQ(cq::decodePngScaled(png, QSize(8, 3)).size(), QSize(4, 3));
+    EXPECT_TRUE(cq::decodePngScaled(png, QSize()).isNull());
+    EXPECT_TRUE(cq::decodePngScaled(png, QSize(2, 0)).isNull());
 }
 
 TEST(PngScaler, DamagedDataGivesNothing)
