@@ -90,6 +90,8 @@ VuePlateau::VuePlateau(
     m_panneau->hide();
 
     m_image = new ImageControl(m_panneau, QStringLiteral("ImagePlateau"));
+    // The board's first frame after it shows is watched (eventFilter).
+    m_image->installEventFilter(this);
     connect(m_image, &Control::mouseDown, this,
         [this](Qt::MouseButton, QPoint globalPos) { ImagePlateauMouseDown(globalPos); });
     connect(m_image, &Control::mouseMoved, this, &VuePlateau::ImagePlateauMouseMove);
@@ -126,9 +128,33 @@ VuePlateau::VuePlateau(
     m_timerImage->setSingleShot(true);
     m_timerImage->setInterval(150);
     connect(m_timerImage, &QTimer::timeout, this, [this] {
-        if (!m_panneau->isHidden())
+        if (m_panneau->isVisible())
             m_image->setPicture(m_images.board(m_nomPlateau, m_image->width()));
     });
+}
+
+bool VuePlateau::eventFilter(QObject *objet, QEvent *event)
+{
+    if (objet != m_image)
+        return QObject::eventFilter(objet, event);
+    if (event->type() == QEvent::Show)
+        m_premierePeinture = true;
+    if (event->type() == QEvent::Paint) {
+        // The board is painted sharp at its size in the first frame after it
+        // shows, which is only sure once it is painted: a picture of another
+        // board, or one too narrow then, is decoded at once rather than
+        // stretched until the window settles. So is one painted off screen.
+        const bool autrePlateau = m_plateauAffiche != m_nomPlateau || !m_image->hasPicture();
+        const bool tropEtroite
+            = m_image->picture().width() < m_image->width() && (m_premierePeinture || !m_image->isVisible());
+        m_premierePeinture = false;
+        if ((autrePlateau || tropEtroite) && m_images.contains(m_nomPlateau)) {
+            m_timerImage->stop();
+            m_image->setPicture(m_images.board(m_nomPlateau, m_image->width()));
+            m_plateauAffiche = m_nomPlateau;
+        }
+    }
+    return QObject::eventFilter(objet, event);
 }
 
 const GameModel &VuePlateau::jeu() const
@@ -252,7 +278,10 @@ void VuePlateau::chargeImagePlateau(int largeur)
     // again only when the board grows past what was decoded. While the window
     // is being resized the picture in hand is stretched, and the sharper one
     // is decoded once the size has settled.
-    if (m_panneau->isHidden() || !m_images.contains(m_nomPlateau))
+    // Laid out before the window shows, the board has no size of its own yet:
+    // the picture waits for the window's first size rather than being
+    // decoded for a few pixels and stretched in the first frame.
+    if (!m_panneau->isVisible() || !m_images.contains(m_nomPlateau))
         return;
     if (m_plateauAffiche != m_nomPlateau || !m_image->hasPicture()) {
         m_image->setPicture(m_images.board(m_nomPlateau, largeur));

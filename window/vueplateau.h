@@ -130,6 +130,9 @@ signals:
     void paletteCliquee(Piece pion);
     void pieceRelachee(Piece piece, Qt::MouseButton button);
 
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
 private:
     void creePieces(const Layout &l);
     void placePieces(const Layout &l, int hauteurBande);
@@ -150,6 +153,7 @@ private:
     ScrollBox *m_defilement = nullptr;
     Panel *m_panneau = nullptr;
     ImageControl *m_image = nullptr, *m_cache = nullptr, *m_curseur = nullptr;
+    bool m_premierePeinture = false; // shown, not yet painted
     ImageControl *m_selection = nullptr, *m_selectionBande = nullptr;
     Panel *m_bande = nullptr, *m_barre = nullptr;
     Control *m_ascenseur = nullptr;

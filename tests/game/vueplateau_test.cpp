@@ -56,6 +56,11 @@ namespace
             const GameModel &jeu = session.modele();
             EXPECT_EQ(vue.nomImage(), QStringLiteral("colorquesthd%1").arg(jeu.nbPions));
             EXPECT_EQ(vue.cache()->pictureKey(), QStringLiteral("cache%1").arg(jeu.nbPions));
+            // Painted, the board is this category's, as wide as it is shown.
+            vue.image()->grab();
+            EXPECT_EQ(vue.image()->picture().cacheKey(),
+                images.board(vue.nomImage(), vue.image()->width()).cacheKey());
+            EXPECT_GE(vue.image()->picture().width(), vue.image()->width());
             // Palette pegs on the board and in the strip, cells, key pegs, code cells.
             int nb = 0;
             const Layout l = vue.layoutCourant();

@@ -27,11 +27,18 @@ protected:
     {
         auto lignes = std::make_shared<QStringList>();
         w = std::make_unique<TfrmMain>(env);
-        w->rapportePremieresImages([lignes](const QString &ligne) { lignes->append(ligne); });
+        largeurPlateauPremiereImage = 0;
+        w->rapportePremieresImages([this, lignes](const QString &ligne) {
+            if (lignes->isEmpty())
+                largeurPlateauPremiereImage = w->plateau().image()->picture().width();
+            lignes->append(ligne);
+        });
         w->show();
         const auto premiere = [lignes] { return lignes->filter(QStringLiteral("cq-frame 1 ")).value(0); };
         return QTest::qWaitFor([&premiere] { return !premiere().isEmpty(); }, 5000) ? premiere() : QString();
     }
+    // The width the board's picture was decoded at, in the first frame.
+    int largeurPlateauPremiereImage = 0;
     // How the report writes a picture as it stands now, once the start has settled.
     QString telleQuAffichee(const QString &nom) const
     {
@@ -72,6 +79,11 @@ TEST_F(StartupWindow, theFirstFrameShowsThePageShownFirstWholeAtItsLaidOutSize)
             EXPECT_TRUE(premiere.contains(telleQuAffichee(nom))) << premiere.toStdString();
         if (!c.boutonAide.isEmpty()) {
             EXPECT_EQ(w->accueil().bouton(BoutonImage::Aide)->pictureKey(), c.boutonAide);
+        }
+        // The board comes decoded for its size, never a thumbnail stretched
+        // until a sharper one follows.
+        if (c.images.contains(QStringLiteral("ImagePlateau"))) {
+            EXPECT_GE(largeurPlateauPremiereImage, w->plateau().image()->width());
         }
         ferme();
     }

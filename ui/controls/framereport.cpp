@@ -61,7 +61,8 @@ bool FrameReport::eventFilter(QObject *watched, QEvent *event)
             const auto *widget = static_cast<QWidget *>(watched);
             if (widget->window() == m_window) {
                 ++m_paints;
-                noteShown(widget);
+                if (m_watched.contains(widget) && !m_paintedThisFrame.contains(widget))
+                    m_paintedThisFrame.append(widget);
             }
         }
         break;
@@ -76,11 +77,15 @@ void FrameReport::paintFrame(QObject *target, QEvent *event)
     const qint64 arrivee = maintenantUs();
     m_painting = true;
     m_paints = 0;
+    m_paintedThisFrame.clear();
     m_shownThisFrame.clear();
     // The window paints its frame and sends it to the display server inside
     // this call; the report is written once it returns.
     QCoreApplication::sendEvent(target, event);
     m_painting = false;
+    // Each picture as it was painted: a widget may take its picture as it paints.
+    for (const QWidget *widget : std::as_const(m_paintedThisFrame))
+        noteShown(widget);
     if (!m_mapped && m_window->windowHandle()->isExposed()) {
         m_mapped = true;
         m_sink(QStringLiteral("cq-map %1 %2x%3").arg(arrivee).arg(m_window->width()).arg(m_window->height()));

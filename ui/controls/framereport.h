@@ -41,6 +41,7 @@ private:
     QWidget *m_window;
     QList<const QWidget *> m_watched;
     QList<const QWidget *> m_shown;
+    QList<const QWidget *> m_paintedThisFrame;
     Picture m_picture;
     Sink m_sink;
     bool m_mapped = false;
