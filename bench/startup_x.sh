@@ -7,6 +7,11 @@
 # peak memory, and checks in every round that the game's first frame already
 # shows the whole home page.
 #   bash bench/startup_x.sh [ROUNDS]     (at least 21)
+# The harness keeps its own connection to the X server from the first launch
+# to the last, as a desktop's other clients do: a server whose last client
+# leaves resets itself, and the next program to start then waits on the fresh
+# server (here about 15 ms more to its map and 35 ms more to its first frame).
+# A probe run alone, one launch after another, measures those resets too.
 # Run it on a quiet machine: the load average is printed before and after.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
