@@ -81,8 +81,12 @@ void EcranAccueil::ajusteAide(QSize client)
     m_titre->setGeometry(p.titre);
     m_aide->setPointSize(a.taillePolice);
     m_aide->setGeometry(p.memo);
-    m_aide->setBarreVerticale(
-        NbLignesVisibles(m_aide->hauteurClient(), m_aide->hauteurLigne()) < m_aide->nombreLignes());
+    // The rules are measured only while they show: laid out hidden, the memo
+    // would have the font system look up the game's typeface before the home
+    // page's first frame.
+    if (m_aideAffichee)
+        m_aide->setBarreVerticale(
+            NbLignesVisibles(m_aide->hauteurClient(), m_aide->hauteurLigne()) < m_aide->nombreLignes());
     m_bandeOK->setGeometry(p.bande);
     m_ok->setGeometry(a.boutonOK);
 }
@@ -93,8 +97,8 @@ void EcranAccueil::afficheAide(const QString &regles, QSize client)
         b->hide();
     if (!regles.isEmpty())
         m_aide->setText(regles);
-    ajusteAide(client);
     m_aideAffichee = true;
+    ajusteAide(client);
     m_bandeOK->show();
     m_aide->show();
 }

@@ -42,8 +42,7 @@ void EcranAPropos::traduit(const Textes &textes)
     ligne(LienAPropos::Contact)->setCaption(textes.contact);
     ligne(LienAPropos::SiteWeb)->setCaption(textes.siteWeb);
     ligne(LienAPropos::Telecharger)->setCaption(textes.telecharger);
-    for (Label *l : m_lignes)
-        l->ajusteAuTexte();
+    // Each line takes its text's size when the panel is laid out (ajuste).
 }
 
 void EcranAPropos::ajuste(QSize client)

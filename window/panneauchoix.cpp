@@ -113,8 +113,8 @@ void PanneauChoix::construitRangees(const QStringList &textes)
                 m_peintre(l.image, sorteChoix(m_sorte).pionCoche);
         }
         l.texte = new Label(panneau(), QString(), r);
+        // Sized by the panel's layout, which always follows.
         l.texte->setCaption(textes[r - 1]);
-        l.texte->ajusteAuTexte();
         connect(l.texte, &Control::mouseMoved, this, [this, t = l.texte] { TexteMouseMove(t); });
         connect(l.texte, &Control::left, this, [this, t = l.texte] { TexteMouseLeave(t); });
         brancheRangee(l.texte, r);

@@ -280,7 +280,6 @@ void Label::ajusteAuTexte()
 
 Memo::Memo(QWidget *parent, const QString &name)
     : Control(parent, name)
-    , m_police(policeJeu(14))
 {
     setColor(kGrisPanneau);
 }
@@ -305,11 +304,23 @@ QPlainTextEdit *Memo::zoneTexte()
         palette.setColor(groupe, QPalette::Text, Qt::white);
     }
     m_texte->setPalette(palette);
-    m_texte->setFont(m_police);
+    m_texte->setFont(police());
     m_texte->setPlainText(m_contenu);
     m_texte->setGeometry(rect());
     m_texte->show();
     return m_texte;
+}
+
+const QFont &Memo::police() const
+{
+    // Looked up when first measured or shown: the game's typeface costs the
+    // font system a search that the home page's first frame never needs.
+    if (!m_police) {
+        m_police = policeJeu(14);
+        if (m_points > 0)
+            m_police->setPointSize(m_points);
+    }
+    return *m_police;
 }
 
 void Memo::setText(const QString &text)
@@ -326,14 +337,16 @@ QString Memo::text() const
 
 void Memo::setPointSize(int points)
 {
-    m_police.setPointSize(points);
+    m_points = points;
+    if (m_police)
+        m_police->setPointSize(points);
     if (m_texte)
-        m_texte->setFont(m_police);
+        m_texte->setFont(police());
 }
 
 int Memo::pointSize() const
 {
-    return m_police.pointSize();
+    return m_points > 0 ? m_points : police().pointSize();
 }
 
 int Memo::nombreLignes() const
@@ -341,7 +354,7 @@ int Memo::nombreLignes() const
     // Laid out apart at the memo's width: the memo itself lays its text out
     // only once it is shown, and the count is needed before.
     QTextDocument document;
-    document.setDefaultFont(m_police);
+    document.setDefaultFont(police());
     document.setPlainText(m_contenu);
     document.setTextWidth(width());
     document.documentLayout()->documentSize();
@@ -360,7 +373,7 @@ int Memo::hauteurClient() const
 
 int Memo::hauteurLigne() const
 {
-    return QFontMetrics(m_police).lineSpacing();
+    return QFontMetrics(police()).lineSpacing();
 }
 
 void Memo::setBarreVerticale(bool visible)

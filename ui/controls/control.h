@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -179,9 +180,12 @@ private:
     // it never pays for it.
     QPlainTextEdit *zoneTexte();
 
+    const QFont &police() const;
+
     QPlainTextEdit *m_texte = nullptr;
     QString m_contenu;
-    QFont m_police;
+    mutable std::optional<QFont> m_police;
+    int m_points = 0;
     bool m_barreVerticale = false;
 };
 
