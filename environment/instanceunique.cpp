@@ -117,7 +117,7 @@ InstanceUnique::Resultat InstanceUnique::reserve(
     for (;;) {
         if (verrou->tryLock(0)) {
             m_verrou = std::move(verrou);
-            ecoute(nom);
+            m_nom = nom;
             return Resultat::Obtenue;
         }
         if (verrou->error() != QLockFile::LockFailedError) {
@@ -144,17 +144,23 @@ InstanceUnique::Resultat InstanceUnique::reserve(
     }
 }
 
-void InstanceUnique::ecoute(const QString &nom)
+bool InstanceUnique::ecouteDemarrages()
 {
+    if (!m_verrou)
+        return true;
+    if (m_serveur)
+        return m_serveur->isListening();
     m_serveur = new QLocalServer(this);
     m_serveur->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_serveur, &QLocalServer::newConnection, this, &InstanceUnique::repond);
     // A socket left by a game that crashed would stop the listening; the lock
     // says that name is ours now.
-    QLocalServer::removeServer(nom);
-    if (!m_serveur->listen(nom))
-        m_raison = QStringLiteral("a later start cannot reach the game (%1): %2")
-                       .arg(nom, m_serveur->errorString());
+    QLocalServer::removeServer(m_nom);
+    if (m_serveur->listen(m_nom))
+        return true;
+    m_raison
+        = QStringLiteral("a later start cannot reach the game (%1): %2").arg(m_nom, m_serveur->errorString());
+    return false;
 }
 
 void InstanceUnique::repond()
@@ -183,6 +189,7 @@ void InstanceUnique::libere()
         m_serveur = nullptr;
     }
     m_verrou.reset();
+    m_nom.clear();
 }
 
 } // namespace cq

@@ -13,10 +13,10 @@ namespace cq
 {
 
 // One game per settings file. The first start on a file holds a lock file
-// beside it and listens on a local socket named after it; a later start finds
-// the lock held, asks the running game through the socket to come to the
-// front, and leaves. A lock left by a game that crashed names a process that
-// is gone: the next start takes it over.
+// beside it and, once its window is up, listens on a local socket named after
+// it; a later start finds the lock held, asks the running game through the
+// socket to come to the front, and leaves. A lock left by a game that crashed
+// names a process that is gone: the next start takes it over.
 class InstanceUnique : public QObject
 {
 public:
@@ -35,17 +35,23 @@ public:
     // or the patience runs out: a game just started takes a moment before it
     // answers, and one closing lets the lock go.
     Resultat reserve(const QString &cheminSettings, std::chrono::milliseconds patience);
+    // Holding the file, answers the later starts from now on. Until then a
+    // later start waits, within its patience: the game calls it once its
+    // first frame is on the screen, which the socket need not hold back.
+    // False when the socket cannot be made, raison() saying why; without the
+    // file held, it does nothing.
+    bool ecouteDemarrages();
     // Lets the lock and the socket go, for the next start.
     void libere();
     // Why the last reservation ended without the lock, for the terminal.
     QString raison() const { return m_raison; }
 
 private:
-    void ecoute(const QString &nom);
     void repond();
 
     std::function<void()> m_appel;
     std::unique_ptr<QLockFile> m_verrou;
+    QString m_nom; // the local socket's, while the file is held
     QLocalServer *m_serveur = nullptr;
     QString m_raison;
 };

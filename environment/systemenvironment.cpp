@@ -75,9 +75,6 @@ Reservation SystemEnvironment::reserveSettings()
     const QString chemin = QDir::toNativeSeparators(fichiersSettings().ecrit);
     switch (m_instance->reserve(fichiersSettings().ecrit, kPatienceAutreJeu)) {
     case InstanceUnique::Resultat::Obtenue:
-        // Playing all the same when no later start can find the game.
-        if (!m_instance->raison().isEmpty())
-            journal(m_instance->raison());
         break;
     case InstanceUnique::Resultat::AutreJeuAuPremierPlan:
         journal(QStringLiteral("the game already runs on %1: its window comes to the front").arg(chemin));
@@ -171,6 +168,9 @@ void SystemEnvironment::envoie(const QUrl &adresse)
 
 void SystemEnvironment::ouvreCanaux()
 {
+    // Playing all the same when no later start can find the game.
+    if (!m_instance->ecouteDemarrages())
+        journal(m_instance->raison());
     m_canaux->ouvre();
 }
 

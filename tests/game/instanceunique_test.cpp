@@ -31,10 +31,11 @@ protected:
     QString verrou() const { return cq::cheminVerrou(chemin()); }
 
     // A start of the game in a process of its own.
-    std::unique_ptr<QProcess> demarre(const QString &fichier, int patienceMs = 5000)
+    std::unique_ptr<QProcess> demarre(const QString &fichier, int patienceMs = 5000, int fenetreMs = 0)
     {
         auto p = std::make_unique<QProcess>();
-        p->start(QStringLiteral(CQ_INSTANCE_HOLDER), { fichier, QString::number(patienceMs) });
+        p->start(QStringLiteral(CQ_INSTANCE_HOLDER),
+            { fichier, QString::number(patienceMs), QString::number(fenetreMs) });
         EXPECT_TRUE(p->waitForStarted());
         return p;
     }
@@ -77,6 +78,38 @@ TEST_F(InstanceUniqueTest, ASecondStartOnTheSameFileCallsTheFirstAndLeaves)
         Resultat::AutreJeuAuPremierPlan);
     EXPECT_EQ(ligne(*premier), "called");
     arrete(*premier);
+}
+
+// The game answers later starts once its window is up, not as soon as it
+// holds the file: a start in between waits for the answer instead of taking
+// the game for a silent one or starting a second game.
+TEST_F(InstanceUniqueTest, AStartWhileTheFirstGameMakesItsWindowWaitsForItsAnswer)
+{
+    auto premier = demarre(chemin(), 5000, 700);
+    ASSERT_EQ(ligne(*premier), "held");
+    QElapsedTimer horloge;
+    horloge.start();
+    auto second = demarre();
+    ASSERT_TRUE(second->waitForFinished(kPatienceMs));
+    EXPECT_EQ(second->readAllStandardOutput(), "front\n");
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_GE(horloge.elapsed(), 300) << "answered before the window was up";
+    EXPECT_EQ(ligne(*premier), "called");
+    arrete(*premier);
+
+    // Held without answering, the file still belongs to the game: a start whose
+    // patience runs out first leaves without a second game.
+    auto lent = demarre(chemin(), 5000, 3000);
+    ASSERT_EQ(ligne(*lent), "held");
+    auto impatient = demarre(chemin(), 300);
+    ASSERT_TRUE(impatient->waitForFinished(kPatienceMs));
+    EXPECT_EQ(impatient->readAllStandardOutput(), "silent\n");
+    EXPECT_EQ(impatient->exitCode(), 3);
+    auto patient = demarre();
+    ASSERT_TRUE(patient->waitForFinished(kPatienceMs));
+    EXPECT_EQ(patient->readAllStandardOutput(), "front\n");
+    EXPECT_EQ(ligne(*lent), "called");
+    arrete(*lent);
 }
 
 // A game killed, or crashed, leaves its lock and its socket behind.
