@@ -1,4 +1,5 @@
 #include "app/miseajour.h"
+#include "app/prechauffagepolices.h"
 #include "app/stopsignals.h"
 #include "environment/systemenvironment.h"
 #include "game/buildconfig.h"
@@ -55,7 +56,9 @@ int main(int argc, char *argv[])
         break;
     }
     cq::retientSignauxDArret();
+    cq::PrechauffagePolices polices;
     QApplication app(argc, argv);
+    polices.attend();
     QApplication::setApplicationName(QString::fromLatin1(cq::kApplicationTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(cq::kVersion));
     // Lets the desktop match the window with the installed entry and its icon.

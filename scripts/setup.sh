@@ -6,7 +6,7 @@ pkgs=(
   qt6-base-dev qt6-multimedia-dev libmicrohttpd-dev libsqlite3-dev
   libqt6sql6-sqlite libqt6sql6-psql libgl-dev libx11-dev
   libsndfile1-dev libpng-dev libsodium-dev googletest libgtest-dev libbenchmark-dev
-  fonts-urw-base35 fontconfig clang-format qt6-svg-dev
+  fonts-urw-base35 fontconfig libfontconfig-dev clang-format qt6-svg-dev
   # packages and their checks
   file dpkg-dev lintian desktop-file-utils appstream systemd man-db procps
   # the score site's browser test (tests/web): headless Chromium and its fonts
