@@ -278,7 +278,28 @@ struct Program {
     std::vector<std::string> env;
     std::set<std::string> expected; // the pictures its frame report must show
     std::optional<Picture> settled; // the window once whole
+    // What the program removes itself when the player closes it, and a kill
+    // leaves behind: the game's lock beside its settings file. Left there, the
+    // next start would measure the takeover of a crashed game's lock.
+    std::string leftByKill;
 };
+
+// Ends a launch, leaving things as a player's close would.
+void stop(const Program &program, Child &child)
+{
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, nullptr, 0);
+    close(child.err);
+    if (!program.leftByKill.empty())
+        unlink(program.leftByKill.c_str());
+}
+
+// The lock a game beside its settings file holds while it runs.
+std::string lockBeside(const std::string &game)
+{
+    const auto slash = game.rfind('/');
+    return (slash == std::string::npos ? std::string() : game.substr(0, slash + 1)) + "Colorquest.ini.lock";
+}
 
 // Polls the window until its pixels equal the settled picture.
 double waitWhole(XWatcher &display, Window window, const Picture &settled, Clock::time_point launched)
@@ -315,9 +336,7 @@ Launch run(XWatcher &display, const Program &program)
         readFrames(child, launchUs, program.expected, l);
     std::this_thread::sleep_until(launched + kMemoryWindow);
     l.vmHwmMiB = vmHwmMiB(child.pid);
-    kill(child.pid, SIGKILL);
-    waitpid(child.pid, nullptr, 0);
-    close(child.err);
+    stop(program, child);
     return l;
 }
 
@@ -348,9 +367,7 @@ std::optional<Picture> settledPicture(
     }
     if (size && picture)
         *size = std::to_string(picture->width) + "x" + std::to_string(picture->height);
-    kill(child.pid, SIGKILL);
-    waitpid(child.pid, nullptr, 0);
-    close(child.err);
+    stop(program, child);
     return picture;
 }
 
@@ -400,10 +417,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "startup_x: no display\n");
         return 1;
     }
-    Program home { { argv[3] }, { "CQ_FRAME_REPORT=1" }, kHomePictures, {} };
-    Program homeStopped { { argv[3] }, { "CQ_FRAME_REPORT=stop" }, {}, {} };
-    Program board { { argv[4] }, { "CQ_FRAME_REPORT=1" }, kBoardPictures, {} };
-    Program boardStopped { { argv[4] }, { "CQ_FRAME_REPORT=stop" }, {}, {} };
+    const std::string homeLock = lockBeside(argv[3]), boardLock = lockBeside(argv[4]);
+    Program home { { argv[3] }, { "CQ_FRAME_REPORT=1" }, kHomePictures, {}, homeLock };
+    Program homeStopped { { argv[3] }, { "CQ_FRAME_REPORT=stop" }, {}, {}, homeLock };
+    Program board { { argv[4] }, { "CQ_FRAME_REPORT=1" }, kBoardPictures, {}, boardLock };
+    Program boardStopped { { argv[4] }, { "CQ_FRAME_REPORT=stop" }, {}, {}, boardLock };
 
     // First launches settle the disk cache and take each settled window.
     std::string size;
@@ -413,7 +431,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "startup_x: the game showed no window\n");
         return 1;
     }
-    Program empty { { argv[2], size.substr(0, x), size.substr(x + 1) }, {}, {}, {} };
+    Program empty { { argv[2], size.substr(0, x), size.substr(x + 1) }, {}, {}, {}, {} };
     empty.settled = settledPicture(display, empty, false, nullptr);
     board.settled = settledPicture(display, boardStopped, true, nullptr);
     if (!empty.settled || !board.settled) {
