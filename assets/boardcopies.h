@@ -20,7 +20,7 @@ inline bool isBoardPicture(const QString &name)
 inline constexpr std::array<int, 2> kBoardReductions { 2, 4 };
 
 // A copy is used only when it is at least this many times as wide as the
-// board is decoded: the copy's own averaging then stays below what shows.
+// board is shown: the copy's own averaging then stays below what shows.
 inline constexpr int kBoardCopyMargin = 2;
 
 // The copy's name, beside the board's name: "colorquesthd4-2".

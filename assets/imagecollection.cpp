@@ -29,8 +29,11 @@ namespace
         return kImageDir + QLatin1Char('/') + name + QStringLiteral(".png");
     }
 
-    // The bytes to decode a board from at that width: the smallest copy still
-    // wide enough, or the board itself.
+    // The bytes to decode a board from when it shows at that width: the
+    // smallest copy still wide enough, or the board itself. The width is the
+    // one shown, not the step above it that the board is decoded to: a board
+    // of 4 pegs shown 530 wide, decoded 576 wide, reads its half copy rather
+    // than four times as many pixels of the board itself.
     QByteArrayView boardSource(const QString &name, int width)
     {
         for (auto it = kBoardReductions.rbegin(); it != kBoardReductions.rend(); ++it) {
@@ -184,7 +187,8 @@ QImage ImageCollection::board(const QString &name, int targetWidth) const
     if (m_prefetch.isValid())
         m_prefetch.waitForFinished();
     m_prefetch = QFuture<QImage>();
-    QImage decoded = decodePngScaled(boardSource(name, width), shrunkSize(originalSize(name), width));
+    QImage decoded = decodePngScaled(
+        boardSource(name, std::clamp(targetWidth, 1, width)), shrunkSize(originalSize(name), width));
     if (decoded.isNull())
         return {};
     m_board = decoded;
@@ -203,7 +207,7 @@ void ImageCollection::prefetchBoard(const QString &name, int targetWidth) const
     if (m_prefetch.isValid())
         m_prefetch.waitForFinished();
     // The embedded bytes are read in place and never change: the worker only reads them.
-    const QByteArrayView bytes = boardSource(name, width);
+    const QByteArrayView bytes = boardSource(name, std::clamp(targetWidth, 1, width));
     const QSize size = shrunkSize(originalSize(name), width);
     m_prefetchName = name;
     m_prefetchWidth = width;

@@ -119,7 +119,9 @@ TEST(ImageCollection, ABoardFarBelowItsSizeComesFromACopyThatLooksTheSame)
                 cq::shrunkSize(original, cq::boardCopyWidth(original.width(), reduction)))
                 << qPrintable(copy);
         }
-        for (const int width : { 256, 512, 1024 }) {
+        // 530: shown at that width, decoded at the step above (576), which the
+        // half copy of the 4-peg board is not twice as wide as.
+        for (const int width : { 256, 512, 530, 1024 }) {
             SCOPED_TRACE(std::string(name) + " at " + std::to_string(width));
             const cq::ImageCollection images;
             const QImage board = images.board(name, width);
@@ -139,7 +141,7 @@ TEST(ImageCollection, ABoardFarBelowItsSizeComesFromACopyThatLooksTheSame)
             }
             const double mean = sum / (3.0 * full.width() * full.height());
             if (cq::boardCopyWidth(original.width(), cq::kBoardReductions.front())
-                < cq::kBoardCopyMargin * board.width()) {
+                < cq::kBoardCopyMargin * width) {
                 EXPECT_EQ(worst, 0);
                 continue;
             }
