@@ -29,6 +29,24 @@ inline QString boardCopyName(const QString &board, int reduction)
     return board + QLatin1Char('-') + QString::number(reduction);
 }
 
+// Each copy is carried as this many bands of whole rows, top to bottom, each
+// a picture of its own, so that the bands are decoded side by side, one on
+// each core, into the one board they make (decodePngBandsScaled).
+inline constexpr int kBoardCopyBands = 8;
+
+// A band's name: "colorquesthd4-2_0" for the top one.
+inline QString boardCopyBandName(const QString &board, int reduction, int band)
+{
+    return boardCopyName(board, reduction) + QLatin1Char('_') + QString::number(band);
+}
+
+// The first row of a band of a copy that many rows high; band
+// kBoardCopyBands gives the height.
+inline constexpr int boardCopyBandStart(int copyHeight, int band)
+{
+    return int(qint64(copyHeight) * band / kBoardCopyBands);
+}
+
 // The copy's width: the board's, divided and rounded up.
 inline constexpr int boardCopyWidth(int boardWidth, int reduction)
 {

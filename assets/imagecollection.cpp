@@ -34,15 +34,17 @@ namespace
     // one shown, not the step above it that the board is decoded to: a board
     // of 4 pegs shown 530 wide, decoded 576 wide, reads its half copy rather
     // than four times as many pixels of the board itself.
-    QByteArrayView boardSource(const QString &name, int width)
+    QList<QByteArrayView> boardSource(const QString &name, int width)
     {
         for (auto it = kBoardReductions.rbegin(); it != kBoardReductions.rend(); ++it) {
-            const QByteArrayView copy = embeddedBytes(
-                kCopyDir + QLatin1Char('/') + boardCopyName(name, *it) + QStringLiteral(".png"));
-            if (pngSize(copy).width() >= kBoardCopyMargin * width)
-                return copy;
+            QList<QByteArrayView> bands;
+            for (int band = 0; band < kBoardCopyBands; ++band)
+                bands << embeddedBytes(kCopyDir + QLatin1Char('/') + boardCopyBandName(name, *it, band)
+                    + QStringLiteral(".png"));
+            if (pngSize(bands.front()).width() >= kBoardCopyMargin * width)
+                return bands;
         }
-        return embeddedBytes(pathOf(name));
+        return { embeddedBytes(pathOf(name)) };
     }
 
     QImage decodePicture(QByteArrayView bytes)
@@ -187,7 +189,7 @@ QImage ImageCollection::board(const QString &name, int targetWidth) const
     if (m_prefetch.isValid())
         m_prefetch.waitForFinished();
     m_prefetch = QFuture<QImage>();
-    QImage decoded = decodePngScaled(
+    QImage decoded = decodePngBandsScaled(
         boardSource(name, std::clamp(targetWidth, 1, width)), shrunkSize(originalSize(name), width));
     if (decoded.isNull())
         return {};
@@ -207,11 +209,13 @@ void ImageCollection::prefetchBoard(const QString &name, int targetWidth) const
     if (m_prefetch.isValid())
         m_prefetch.waitForFinished();
     // The embedded bytes are read in place and never change: the worker only reads them.
-    const QByteArrayView bytes = boardSource(name, std::clamp(targetWidth, 1, width));
+    const QList<QByteArrayView> bands = boardSource(name, std::clamp(targetWidth, 1, width));
     const QSize size = shrunkSize(originalSize(name), width);
     m_prefetchName = name;
     m_prefetchWidth = width;
-    m_prefetch = QtConcurrent::run([bytes, size] { return decodePngScaled(bytes, size); });
+    // Ahead of time, on one worker: the home page's memory stays that of one decoding.
+    m_prefetch = QtConcurrent::run(
+        [bands, size] { return decodePngBandsScaled(bands, size, Bands::OneAfterAnother); });
 }
 
 QString NomImagePion(int code, bool PionsLuxe)

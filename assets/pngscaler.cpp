@@ -1,8 +1,11 @@
 #include "assets/pngscaler.h"
 
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <png.h>
 #include <vector>
 
@@ -86,9 +89,8 @@ namespace
                 acc[i] += m_row[i] * weight;
         }
 
-        void store(const std::vector<float> &acc, float rowWeight, QImage &out, int y) const
+        void store(const std::vector<float> &acc, float rowWeight, QRgb *line) const
         {
-            auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
             for (int x = 0; x < m_width; ++x) {
                 const float w = rowWeight * m_columnWeight[size_t(x)];
                 auto value = [&](int ch) {
@@ -204,62 +206,192 @@ namespace
         return true;
     }
 
-    // The working state of one decoding, sized from the header before any row is read.
-    struct Decoding {
-        Decoding(const Header &h, QSize size)
+    // What every band of one decoding shares, read only once the bands run:
+    // how source columns and rows spread over the output, and the output's pixels.
+    struct Plan {
+        Plan(const Header &h, int sourceHeight, QSize size)
             : out(size, h.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)
-            , accumulator(size.width(), spans(h.width, size.width()), h.opaque)
-            , rows(spans(h.height, out.height()))
+            , opaque(h.opaque)
+            , sourceWidth(h.width)
+            , columns(spans(h.width, size.width()))
+            , rows(spans(sourceHeight, out.height()))
             , rowWeight(size_t(out.height()))
-            , sourceRow(size_t(h.width) * 4)
-            , current(size_t(size.width()) * 4)
-            , next(size_t(size.width()) * 4)
+            , firstFeeder(size_t(out.height()), sourceHeight)
         {
-            for (const Span &s : rows) {
-                rowWeight[size_t(s.first)] += s.weightFirst;
-                if (s.weightSecond > 0)
-                    rowWeight[size_t(s.first) + 1] += s.weightSecond;
+            for (int s = 0; s < int(rows.size()); ++s) {
+                const Span &span = rows[size_t(s)];
+                rowWeight[size_t(span.first)] += span.weightFirst;
+                firstFeeder[size_t(span.first)] = std::min(firstFeeder[size_t(span.first)], s);
+                if (span.weightSecond > 0) {
+                    rowWeight[size_t(span.first) + 1] += span.weightSecond;
+                    firstFeeder[size_t(span.first) + 1] = std::min(firstFeeder[size_t(span.first) + 1], s);
+                }
+            }
+            if (!out.isNull()) {
+                bits = out.bits();
+                bytesPerLine = out.bytesPerLine();
             }
         }
 
+        QRgb *line(int y) const { return reinterpret_cast<QRgb *>(bits + qsizetype(y) * bytesPerLine); }
+
         QImage out;
-        RowAccumulator accumulator;
+        bool opaque;
+        int sourceWidth;
+        std::vector<Span> columns;
         std::vector<Span> rows;
         std::vector<float> rowWeight;
+        std::vector<int> firstFeeder; // the first source row each output row takes from
+        uchar *bits = nullptr;
+        qsizetype bytesPerLine = 0;
+    };
+
+    // An output row a band fed only in part: the rest comes from its neighbours.
+    struct PartialRow {
+        int y;
+        std::vector<float> sum;
+    };
+
+    // One band of source rows, from `first` on, decoded on its own. The output
+    // rows it alone feeds are written at once; those it shares with the bands
+    // around it are kept, to be added up once every band is done.
+    struct Band {
+        QByteArrayView png;
+        int first = 0;
+        bool ok = false;
+        std::vector<PartialRow> partials;
+    };
+
+    struct BandDecoding {
+        BandDecoding(const Plan &p, int first)
+            : plan(p)
+            , accumulator(p.out.width(), p.columns, p.opaque)
+            , sourceRow(size_t(p.sourceWidth) * 4)
+            , current(size_t(p.out.width()) * 4)
+            , next(size_t(p.out.width()) * 4)
+            , firstRow(first)
+            , y(first < int(p.rows.size()) ? p.rows[size_t(first)].first : p.out.height())
+        {
+        }
+
+        void addSourceRow(int s, std::vector<PartialRow> &partials)
+        {
+            const Span &span = plan.rows[size_t(s)];
+            accumulator.shrink(sourceRow.data());
+            accumulator.add(span.weightFirst, current);
+            if (span.weightSecond > 0)
+                accumulator.add(span.weightSecond, next);
+            const bool lastOfRow
+                = size_t(s) + 1 == plan.rows.size() || plan.rows[size_t(s) + 1].first != span.first;
+            if (!lastOfRow)
+                return;
+            if (plan.firstFeeder[size_t(y)] >= firstRow)
+                accumulator.store(current, plan.rowWeight[size_t(y)], plan.line(y));
+            else
+                partials.push_back({ y, current });
+            current.swap(next);
+            std::fill(next.begin(), next.end(), 0.0f);
+            ++y;
+        }
+
+        // The rows still open when the band ends, those it has fed, go on in
+        // the next band (`end`, its first row).
+        void keepOpenRows(int end, std::vector<PartialRow> &partials)
+        {
+            const auto fed = [this, end](int row) {
+                return row < plan.out.height() && plan.firstFeeder[size_t(row)] < end;
+            };
+            if (fed(y))
+                partials.push_back({ y, std::move(current) });
+            if (fed(y + 1))
+                partials.push_back({ y + 1, std::move(next) });
+        }
+
+        const Plan &plan;
+        RowAccumulator accumulator;
         std::vector<uchar> sourceRow;
         std::vector<float> current;
         std::vector<float> next;
-        int y = 0;
+        int firstRow;
+        int y;
     };
 
-    void addSourceRow(Decoding &d, int s)
-    {
-        const Span &span = d.rows[size_t(s)];
-        d.accumulator.shrink(d.sourceRow.data());
-        d.accumulator.add(span.weightFirst, d.current);
-        if (span.weightSecond > 0)
-            d.accumulator.add(span.weightSecond, d.next);
-        const bool lastOfRow = size_t(s) + 1 == d.rows.size() || d.rows[size_t(s) + 1].first != span.first;
-        if (!lastOfRow)
-            return;
-        d.accumulator.store(d.current, d.rowWeight[size_t(d.y)], d.out, d.y);
-        d.current.swap(d.next);
-        std::fill(d.next.begin(), d.next.end(), 0.0f);
-        ++d.y;
-    }
-
-    bool readRows(PngReader &r, Decoding &d)
+    bool readBandRows(PngReader &r, BandDecoding &d, int count, std::vector<PartialRow> &partials)
     {
         if (setjmp(png_jmpbuf(r.png)))
             return false;
-        for (size_t s = 0; s < d.rows.size(); ++s) {
+        for (int s = d.firstRow; s < d.firstRow + count; ++s) {
             png_read_row(r.png, d.sourceRow.data(), nullptr);
-            addSourceRow(d, int(s));
+            d.addSourceRow(s, partials);
         }
-        return d.y == d.out.height();
+        return true;
+    }
+
+    void decodeBand(const Plan &plan, Band &band)
+    {
+        PngReader reader(band.png);
+        Header header;
+        if (!reader.ok() || !readHeader(reader, header) || header.width != plan.sourceWidth
+            || header.opaque != plan.opaque)
+            return;
+        BandDecoding decoding(plan, band.first);
+        if (!readBandRows(reader, decoding, header.height, band.partials))
+            return;
+        if (const int end = band.first + header.height; end < int(plan.rows.size()))
+            decoding.keepOpenRows(end, band.partials);
+        band.ok = true;
     }
 
 } // namespace
+
+QImage decodePngBandsScaled(const QList<QByteArrayView> &bands, QSize size, Bands how)
+{
+    if (bands.isEmpty() || !std::all_of(bands.begin(), bands.end(), isPng))
+        return {};
+    // The first band's header tells the kind of pixels; each band must match it.
+    Header header;
+    {
+        PngReader reader(bands.front());
+        if (!reader.ok() || !readHeader(reader, header))
+            return {};
+    }
+    std::vector<Band> parts;
+    int height = 0;
+    for (const QByteArrayView png : bands) {
+        const QSize bandSize = pngSize(png);
+        if (bandSize.width() != header.width || bandSize.height() <= 0)
+            return {};
+        parts.push_back({ png, height, false, {} });
+        height += bandSize.height();
+    }
+    size = size.boundedTo(QSize(header.width, height));
+    if (size.isEmpty())
+        return {};
+    const Plan plan(header, height, size);
+    if (plan.out.isNull())
+        return {};
+    if (parts.size() == 1 || how == Bands::OneAfterAnother)
+        for (Band &band : parts)
+            decodeBand(plan, band);
+    else
+        QtConcurrent::blockingMap(parts, [&plan](Band &band) { decodeBand(plan, band); });
+    // The rows fed by two bands or more, added up and written last.
+    std::map<int, std::vector<float>> shared;
+    for (const Band &band : parts) {
+        if (!band.ok)
+            return {};
+        for (const PartialRow &row : band.partials) {
+            auto [it, added] = shared.try_emplace(row.y, row.sum);
+            if (!added)
+                std::transform(
+                    it->second.begin(), it->second.end(), row.sum.begin(), it->second.begin(), std::plus<>());
+        }
+    }
+    const RowAccumulator accumulator(plan.out.width(), plan.columns, plan.opaque);
+    for (const auto &[y, sum] : shared)
+        accumulator.store(sum, plan.rowWeight[size_t(y)], plan.line(y));
+    return plan.out;
+}
 
 QSize pngSize(QByteArrayView png)
 {
@@ -287,19 +419,7 @@ QImage decodePngScaled(QByteArrayView png, int width)
 
 QImage decodePngScaled(QByteArrayView png, QSize size)
 {
-    if (!isPng(png))
-        return {};
-    PngReader reader(png);
-    Header header;
-    if (!reader.ok() || !readHeader(reader, header))
-        return {};
-    size = size.boundedTo(QSize(header.width, header.height));
-    if (size.isEmpty())
-        return {};
-    Decoding decoding(header, size);
-    if (decoding.out.isNull() || !readRows(reader, decoding))
-        return {};
-    return decoding.out;
+    return decodePngBandsScaled({ png }, size);
 }
 
 } // namespace cq

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QList>
 #include <QSize>
 
 namespace cq
@@ -20,6 +21,17 @@ QImage decodePngScaled(QByteArrayView png, int width);
 // The same, to exactly that size, each side at most the source's: a smaller
 // copy of a picture decoded to the size the picture itself would give.
 QImage decodePngScaled(QByteArrayView png, QSize size);
+
+// How many bands of a picture are decoded at once: side by side on every core
+// when a frame waits for the picture; one after the other, with the memory of
+// one decoding only, when it is decoded ahead of time.
+enum class Bands { SideBySide, OneAfterAnother };
+
+// A picture carried as horizontal bands of whole rows, each a PNG of its own,
+// all of one width and kind, top to bottom, shrunk to that size as the one
+// picture they make, to the same pixels. Null when any band is damaged or does
+// not match the first.
+QImage decodePngBandsScaled(const QList<QByteArrayView> &bands, QSize size, Bands how = Bands::SideBySide);
 
 // The size decodePngScaled(png, width) gives a picture of that size.
 QSize shrunkSize(QSize source, int width);

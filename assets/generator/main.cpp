@@ -61,13 +61,18 @@ bool writeBoardCopies(const QString &dir)
         QFile file(dir + QStringLiteral("/images/") + recipe.name + QStringLiteral(".png"));
         const QByteArray board = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         for (const int reduction : cq::kBoardReductions) {
-            const QString name = cq::boardCopyName(recipe.name, reduction);
             const QImage copy
                 = cq::decodePngScaled(board, cq::boardCopyWidth(cq::pngSize(board).width(), reduction));
-            QImageWriter writer(dir + QStringLiteral("/reduced/") + name + QStringLiteral(".png"), "png");
-            if (copy.isNull() || !writer.write(copy)) {
-                std::fprintf(stderr, "cqassetgen: cannot write %s\n", qPrintable(name));
-                return false;
+            for (int band = 0; band < cq::kBoardCopyBands; ++band) {
+                const QString name = cq::boardCopyBandName(recipe.name, reduction, band);
+                const int top = cq::boardCopyBandStart(copy.height(), band);
+                const QImage rows
+                    = copy.copy(0, top, copy.width(), cq::boardCopyBandStart(copy.height(), band + 1) - top);
+                QImageWriter writer(dir + QStringLiteral("/reduced/") + name + QStringLiteral(".png"), "png");
+                if (copy.isNull() || rows.isNull() || !writer.write(rows)) {
+                    std::fprintf(stderr, "cqassetgen: cannot write %s\n", qPrintable(name));
+                    return false;
+                }
             }
         }
     }
@@ -93,7 +98,8 @@ QStringList expectedNames(const QStringList &args)
         names << recipe.name;
         if (cq::isBoardPicture(recipe.name)) {
             for (const int reduction : cq::kBoardReductions)
-                names << cq::boardCopyName(recipe.name, reduction);
+                for (int band = 0; band < cq::kBoardCopyBands; ++band)
+                    names << cq::boardCopyBandName(recipe.name, reduction, band);
         }
     }
     for (const cq::art::SoundRecipe &recipe : cq::art::soundRecipes())

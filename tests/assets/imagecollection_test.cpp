@@ -114,10 +114,17 @@ TEST(ImageCollection, ABoardFarBelowItsSizeComesFromACopyThatLooksTheSame)
     for (const char *name : { "colorquesthd4", "colorquesthd5", "colorquesthd6" }) {
         const QSize original = cq::ImageCollection().originalSize(name);
         for (const int reduction : cq::kBoardReductions) {
-            const QString copy = QStringLiteral(":/reduced/%1.png").arg(cq::boardCopyName(name, reduction));
-            EXPECT_EQ(cq::pngSize(cq::embeddedBytes(copy)),
-                cq::shrunkSize(original, cq::boardCopyWidth(original.width(), reduction)))
-                << qPrintable(copy);
+            // The bands stack up, row for row, to the copy's size.
+            const QSize copy = cq::shrunkSize(original, cq::boardCopyWidth(original.width(), reduction));
+            for (int band = 0; band < cq::kBoardCopyBands; ++band) {
+                const QString path
+                    = QStringLiteral(":/reduced/%1.png").arg(cq::boardCopyBandName(name, reduction, band));
+                EXPECT_EQ(cq::pngSize(cq::embeddedBytes(path)),
+                    QSize(copy.width(),
+                        cq::boardCopyBandStart(copy.height(), band + 1)
+                            - cq::boardCopyBandStart(copy.height(), band)))
+                    << qPrintable(path);
+            }
         }
         // 530: shown at that width, decoded at the step above (576), which the
         // half copy of the 4-peg board is not twice as wide as.

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -141,6 +142,91 @@ TEST(PngScaler, DamagedDataGivesNothing)
         good.left(good.size() - 20), corrupt };
     for (const QByteArray &bytes : cases)
         EXPECT_TRUE(cq::decodePngScaled(bytes, 2).isNull()) << bytes.size() << " bytes";
+}
+
+// A picture of every colour in its rows and columns, opaque or not.
+QImage noise(QSize size, bool alpha)
+{
+    QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y,
+                qRgba(int(seed >> 24), int(seed >> 16) & 255, int(seed >> 8) & 255,
+                    alpha ? int(seed & 255) : 255));
+        }
+    }
+    return image;
+}
+
+// The picture cut into bands starting at these rows (the first one 0).
+QList<QByteArray> bandsOf(const QImage &image, const std::vector<int> &starts)
+{
+    QList<QByteArray> bands;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const int end = i + 1 < starts.size() ? starts[i + 1] : image.height();
+        bands << pngOf(image.copy(0, starts[i], image.width(), end - starts[i]));
+    }
+    return bands;
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            for (const int shift : { 0, 8, 16, 24 })
+                worst = std::max(
+                    worst, std::abs(int(a.pixel(x, y) >> shift & 255) - int(b.pixel(x, y) >> shift & 255)));
+    return worst;
+}
+
+// The bands of a picture, decoded side by side, make the picture decoded
+// whole: the rows two bands share are added up from both, whatever the cut
+// and the shrink (a band thinner than the rows one output row takes, a band
+// of a single row). Sums taken in another order may round one level apart.
+TEST(PngScaler, BandsDecodeToThePictureDecodedWhole)
+{
+    const std::vector<std::vector<int>> cuts
+        = { { 0 }, { 0, 26 }, { 0, 5, 6, 31 }, { 0, 1, 2, 3, 40, 52 }, { 0, 13, 26, 39 } };
+    const QSize sizes[] = { { 37, 53 }, { 18, 26 }, { 13, 19 }, { 5, 3 }, { 1, 1 }, { 37, 20 } };
+    for (const bool alpha : { false, true }) {
+        const QImage picture = noise(QSize(37, 53), alpha);
+        const QByteArray whole = pngOf(picture);
+        for (const auto &cut : cuts) {
+            const QList<QByteArray> bytes = bandsOf(picture, cut);
+            const QList<QByteArrayView> bands(bytes.begin(), bytes.end());
+            for (const QSize size : sizes) {
+                SCOPED_TRACE(testing::Message()
+                    << (alpha ? "alpha, " : "opaque, ") << cut.size() << " bands from " << cut.back()
+                    << ", to " << size.width() << "x" << size.height());
+                const QImage expected = cq::decodePngScaled(whole, size);
+                for (const cq::Bands how : { cq::Bands::SideBySide, cq::Bands::OneAfterAnother }) {
+                    const QImage banded = cq::decodePngBandsScaled(bands, size, how);
+                    ASSERT_EQ(banded.size(), expected.size());
+                    EXPECT_EQ(banded.format(), expected.format());
+                    EXPECT_LE(largestDifference(banded, expected), 1);
+                }
+            }
+        }
+    }
+}
+
+TEST(PngScaler, BandsThatDoNotMakeOnePictureGiveNothing)
+{
+    const QImage picture = noise(QSize(12, 10), false);
+    const QByteArray top = pngOf(picture.copy(0, 0, 12, 5));
+    const QByteArray bottom = pngOf(picture.copy(0, 5, 12, 5));
+    const QByteArray narrower = pngOf(picture.copy(0, 5, 11, 5));
+    const QByteArray withAlpha = pngOf(noise(QSize(12, 5), true));
+    QByteArray damaged = bottom;
+    damaged.truncate(damaged.size() - 30);
+    const QList<QList<QByteArrayView>> cases
+        = { {}, { top, narrower }, { top, withAlpha }, { top, damaged }, { top, QByteArrayView("junk") } };
+    for (const QList<QByteArrayView> &bands : cases)
+        EXPECT_TRUE(cq::decodePngBandsScaled(bands, QSize(6, 5)).isNull()) << bands.size() << " bands";
+    EXPECT_EQ(cq::decodePngBandsScaled({ top, bottom }, QSize(12, 10)).size(), QSize(12, 10));
 }
 
 TEST(PngScaler, TheHeaderGivesTheSizeWithoutDecoding)
