@@ -1,13 +1,18 @@
 #include "app/prechauffagepolices.h"
 
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
 namespace cq
 {
 
 PrechauffagePolices::PrechauffagePolices()
-    : m_fil([] { FcInit(); })
 {
+    // Without a thread to spare, the first frame reads the configuration itself.
+    try {
+        m_fil = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+    }
 }
 
 PrechauffagePolices::~PrechauffagePolices()

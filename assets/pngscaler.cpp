@@ -355,11 +355,14 @@ QImage decodePngBandsScaled(const QList<QByteArrayView> &bands, QSize size, Band
         if (!reader.ok() || !readHeader(reader, header))
             return {};
     }
+    // libpng's own limit on the rows of one picture holds for the bands together.
+    constexpr int kRowsMax = 1000000;
     std::vector<Band> parts;
     int height = 0;
     for (const QByteArrayView png : bands) {
         const QSize bandSize = pngSize(png);
-        if (bandSize.width() != header.width || bandSize.height() <= 0)
+        if (bandSize.width() != header.width || bandSize.height() <= 0
+            || bandSize.height() > kRowsMax - height)
             return {};
         parts.push_back({ png, height, false, {} });
         height += bandSize.height();

@@ -134,7 +134,8 @@ public:
     virtual void envoie(const QUrl &adresse) = 0;
     // The channels take up their connections from here on: a request made
     // before waits for this call, so that nothing competes with the home
-    // page's first frame.
+    // page's first frame. A later start on the settings file is answered
+    // from here on too.
     virtual void ouvreCanaux() = 0;
 
     // The reply's lines, or nullopt when no answer came (no network, a server

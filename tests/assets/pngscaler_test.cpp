@@ -222,8 +222,11 @@ TEST(PngScaler, BandsThatDoNotMakeOnePictureGiveNothing)
     const QByteArray withAlpha = pngOf(noise(QSize(12, 5), true));
     QByteArray damaged = bottom;
     damaged.truncate(damaged.size() - 30);
-    const QList<QList<QByteArrayView>> cases
-        = { {}, { top, narrower }, { top, withAlpha }, { top, damaged }, { top, QByteArrayView("junk") } };
+    // A header claiming a billion rows: refused before anything is sized by it.
+    QByteArray tall = bottom;
+    tall.replace(20, 4, QByteArray("\x40\x00\x00\x00", 4));
+    const QList<QList<QByteArrayView>> cases = { {}, { top, narrower }, { top, withAlpha }, { top, damaged },
+        { top, QByteArrayView("junk") }, { top, tall }, { top, tall, tall } };
     for (const QList<QByteArrayView> &bands : cases)
         EXPECT_TRUE(cq::decodePngBandsScaled(bands, QSize(6, 5)).isNull()) << bands.size() << " bands";
     EXPECT_EQ(cq::decodePngBandsScaled({ top, bottom }, QSize(12, 10)).size(), QSize(12, 10));
