@@ -7,8 +7,12 @@
 #include <QDir>
 #include <QPainter>
 #include <QResource>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace cq
 {
@@ -103,10 +107,8 @@ QImage ImageCollection::image(const QString &name) const
         return {};
     if (isBoard(name))
         return board(name, m_widestScreen);
-    if (m_prefetchImages.isValid()) {
-        m_cache.insert(m_prefetchImages.result());
-        m_prefetchImages = {};
-    }
+    for (const QFuture<QHash<QString, QImage>> &batch : std::exchange(m_prefetchImages, {}))
+        m_cache.insert(batch.result());
     auto cached = m_cache.constFind(name);
     if (cached != m_cache.constEnd())
         return *cached;
@@ -137,21 +139,29 @@ QImage ImageCollection::pegWithMark(const QString &peg, const QString &mark) con
     return result;
 }
 
-void ImageCollection::prefetch(const QStringList &names) const
+void ImageCollection::prefetch(const QStringList &names, Prefetch how) const
 {
     QList<QPair<QString, QByteArrayView>> pictures;
     for (const QString &name : names)
         if (contains(name) && !isBoard(name) && !m_cache.contains(name))
             pictures.append({ name, embeddedBytes(pathOf(name)) });
-    if (pictures.isEmpty() || m_prefetchImages.isValid())
+    if (pictures.isEmpty())
         return;
-    m_prefetchImages = QtConcurrent::run([pictures] {
-        QHash<QString, QImage> decoded;
-        for (const auto &[name, bytes] : pictures)
-            if (QImage picture = decodePicture(bytes); !picture.isNull())
-                decoded.insert(name, picture);
-        return decoded;
-    });
+    m_prefetchImages.append(QtConcurrent::run([pictures, how] {
+        std::vector<QImage> decoded(size_t(pictures.size()));
+        std::vector<size_t> order(decoded.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        const auto decode = [&](size_t i) { decoded[i] = decodePicture(pictures[qsizetype(i)].second); };
+        if (how == Prefetch::EveryCore)
+            QtConcurrent::blockingMap(order, decode);
+        else
+            std::for_each(order.begin(), order.end(), decode);
+        QHash<QString, QImage> byName;
+        for (size_t i = 0; i < decoded.size(); ++i)
+            if (!decoded[i].isNull())
+                byName.insert(pictures[qsizetype(i)].first, decoded[i]);
+        return byName;
+    }));
 }
 
 int ImageCollection::boardWidth(const QString &name, int targetWidth) const

@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -34,9 +35,11 @@ public:
     // at once when it is asked for; board() then takes that result, waiting
     // for it if needed, instead of decoding again.
     void prefetchBoard(const QString &name, int targetWidth) const;
-    // Starts decoding these small pictures on a worker thread while the
-    // window is being built; image() takes them from there.
-    void prefetch(const QStringList &names) const;
+    // Starts decoding these small pictures while the window is being built,
+    // on one worker or side by side on every core; image() takes them from
+    // there. A batch asked while another runs is decoded beside it.
+    enum class Prefetch { OneWorker, EveryCore };
+    void prefetch(const QStringList &names, Prefetch how = Prefetch::OneWorker) const;
     QStringList names() const;
     // The peg of that name with the mark laid over its whole picture, composed
     // once and shared by every peg of that colour and set on the board. Null
@@ -55,7 +58,7 @@ private:
 
     mutable QString m_boardName;
     mutable QImage m_board;
-    mutable QFuture<QHash<QString, QImage>> m_prefetchImages;
+    mutable QList<QFuture<QHash<QString, QImage>>> m_prefetchImages;
     mutable QFuture<QImage> m_prefetch;
     mutable QString m_prefetchName;
     mutable int m_prefetchWidth = 0;

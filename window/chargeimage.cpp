@@ -15,6 +15,16 @@ void chargeImage(const ImageCollection &images, Control *control, const QString 
     image->setPicture(nom, [collection, nom] { return collection->image(nom); });
 }
 
+QStringList imagesAttendues(const QWidget *racine)
+{
+    QStringList noms;
+    for (const ImageControl *image : racine->findChildren<ImageControl *>())
+        if (image->picturePending() && image->isVisibleTo(racine->window())
+            && !noms.contains(image->pictureKey()))
+            noms << image->pictureKey();
+    return noms;
+}
+
 ImageControl *creeBoutonImage(QWidget *parent, const ImageCollection &images, const QString &nom,
     BoutonImage tag, const QString &prefixeLangue)
 {

@@ -10,6 +10,7 @@
 #include "ui/controls/framereport.h"
 #include "ui/textes.h"
 #include "ui/textesextra.h"
+#include "window/chargeimage.h"
 #include "window/frmmain.h"
 
 #include <QDir>
@@ -58,6 +59,11 @@ void TfrmMain::FormCreate()
 
     reprendPartieStockee(ini);
     litExtras();
+    // A game in progress shows its board page first: its pegs, holes and
+    // buttons are decoded side by side on the cores while the window shows,
+    // rather than one after the other in its first frame.
+    if (m_page == Page::Plateau)
+        m_images->prefetch(imagesAttendues(client), ImageCollection::Prefetch::EveryCore);
 
     m_plateau->defilement()->setPosition(0);
     // The window's first size and place are taken when it first shows, once

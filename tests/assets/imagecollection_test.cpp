@@ -196,4 +196,28 @@ TEST(ImageCollection, PicturesAreDecodedOnceAndShared)
     EXPECT_EQ(images.image("drapeau2").cacheKey(), images.image("drapeau2").cacheKey());
 }
 
+// Pictures asked for ahead, in batches that run side by side, come as they
+// would have been decoded when first shown; what is no small picture of the
+// collection is left out.
+TEST(ImageCollection, PicturesDecodedAheadAreThePicturesThemselves)
+{
+    const QStringList first { "pion1a", "curseur", "colorquesthd4", "nothing", "trou" };
+    const QStringList second { "pion1a", "valider_normal", "petit_pion_noir", "drapeau3" };
+    const cq::ImageCollection ahead;
+    ahead.prefetch(first, cq::ImageCollection::Prefetch::OneWorker);
+    ahead.prefetch(second, cq::ImageCollection::Prefetch::EveryCore);
+    const cq::ImageCollection whenShown;
+    for (const QStringList &batch : { first, second }) {
+        for (const QString &name : batch) {
+            if (cq::ImageCollection::isBoard(name))
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            const QImage picture = ahead.image(name);
+            EXPECT_EQ(picture, whenShown.image(name));
+            EXPECT_EQ(ahead.image(name).cacheKey(), picture.cacheKey());
+        }
+    }
+    EXPECT_TRUE(ahead.image("nothing").isNull());
+}
+
 } // namespace

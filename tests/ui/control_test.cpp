@@ -1,6 +1,7 @@
 // The image control: pictures drawn stretched, at any size; the memo, whose
 // text area is made only when it is first shown.
 #include "ui/controls/control.h"
+#include "window/chargeimage.h"
 
 #include <QPainter>
 #include <QPixmapCache>
@@ -59,6 +60,32 @@ TEST(ImageControl, OnlyAnOpaquePictureFillingTheControlHidesWhatLiesBehind)
     c.setPicture(tableau(QSize(40, 40), QImage::Format_RGB32));
     c.clearPicture();
     EXPECT_FALSE(c.testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// The pictures a page will show once the window shows, named for their
+// decoding ahead: those still waiting to be decoded, of the controls that
+// will be visible, each name once.
+TEST(ImageControl, APageNamesThePicturesItWillShowThatAreStillToDecode)
+{
+    QWidget fenetre;
+    auto *page = new QWidget(&fenetre);
+    auto *cachee = new QWidget(&fenetre);
+    cachee->hide();
+    const auto image = [](QWidget *parent, const QString &nom) {
+        auto *c = new cq::ImageControl(parent);
+        c->setPicture(nom, [] { return QImage(2, 2, QImage::Format_RGB32); });
+        return c;
+    };
+    image(page, QStringLiteral("pion1a"));
+    image(new QWidget(page), QStringLiteral("trou"));
+    image(page, QStringLiteral("pion1a"));
+    image(page, QStringLiteral("curseur"))->hide();
+    image(cachee, QStringLiteral("drapeau1"));
+    image(page, QStringLiteral("valider_normal"))->picture();
+    auto *simple = new cq::ImageControl(page);
+    simple->setPicture(QImage(2, 2, QImage::Format_RGB32));
+    EXPECT_EQ(cq::imagesAttendues(&fenetre), (QStringList { "pion1a", "trou" }));
+    EXPECT_EQ(cq::imagesAttendues(cachee), QStringList {});
 }
 
 } // namespace

@@ -78,6 +78,8 @@ public:
     const QImage &picture() const;
     QString pictureKey() const { return m_key; }
     bool hasPicture() const { return m_source || !m_picture.isNull(); }
+    // A named picture not decoded yet: it is when first painted or measured.
+    bool picturePending() const { return bool(m_source); }
     // Proportional: the picture keeps its aspect ratio, centred in the control.
     void setProportional(bool on);
 
