@@ -1,3 +1,4 @@
+#include "app/connexionbureau.h"
 #include "app/miseajour.h"
 #include "app/prechauffagepolices.h"
 #include "app/stopsignals.h"
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
     }
     cq::retientSignauxDArret();
     cq::PrechauffagePolices polices;
+    const cq::ConnexionBureau bureau;
     QApplication app(argc, argv);
     polices.attend();
     QApplication::setApplicationName(QString::fromLatin1(cq::kApplicationTitle));
