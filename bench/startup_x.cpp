@@ -279,8 +279,8 @@ struct Program {
     std::set<std::string> expected; // the pictures its frame report must show
     std::optional<Picture> settled; // the window once whole
     // What the program removes itself when the player closes it, and a kill
-    // leaves behind: the game's lock beside its settings file. Left there, the
-    // next start would measure the takeover of a crashed game's lock.
+    // leaves behind: the game's lock file beside its settings file. Removed,
+    // each start finds what a player's start finds.
     std::string leftByKill;
 };
 

@@ -1,20 +1,22 @@
 #include "environment/instanceunique.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
+#include <QSysInfo>
 #include <QThread>
 #include <algorithm>
-#include <cstdlib>
-
-#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace cq
 {
@@ -29,19 +31,72 @@ namespace
     constexpr unsigned long kPauseMs = 50;
     // A connection to a game that is up is made at once.
     constexpr qint64 kConnexionMs = 1000;
-    // A lock names its game once written, a moment after it is made: an
-    // empty one older than this was left by a game stopped in between.
-    constexpr qint64 kEcritureVerrouMs = 1000;
 
-    bool verrouSansJeu(const QLockFile &verrou)
+    enum class Prise { Prise, Tenue, Impossible };
+
+    // Holds the lock file at that path, made when missing. The hold is the
+    // system's, on the open file: a game that ends, even killed, lets it go.
+    // A game letting the file go removes it while still holding it, so the
+    // hold counts only once the path still names the file held.
+    Prise prendVerrou(const QByteArray &chemin, int &fd, QString &erreur)
     {
-        qint64 processus = 0;
-        QString hote, programme;
-        if (verrou.getLockInfo(&processus, &hote, &programme))
-            return false;
-        const QFileInfo fichier(verrou.fileName());
-        return fichier.exists()
-            && std::abs(fichier.lastModified().msecsTo(QDateTime::currentDateTime())) > kEcritureVerrouMs;
+        for (;;) {
+            const int ouvert = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (ouvert < 0) {
+                if (errno == EINTR)
+                    continue;
+                erreur = QString::fromLocal8Bit(std::strerror(errno));
+                return Prise::Impossible;
+            }
+            if (::flock(ouvert, LOCK_EX | LOCK_NB) != 0) {
+                const int cause = errno;
+                ::close(ouvert);
+                if (cause == EINTR)
+                    continue;
+                if (cause == EWOULDBLOCK)
+                    return Prise::Tenue;
+                erreur = QString::fromLocal8Bit(std::strerror(cause));
+                return Prise::Impossible;
+            }
+            struct stat tenu, nomme;
+            if (::fstat(ouvert, &tenu) == 0 && ::stat(chemin.constData(), &nomme) == 0
+                && tenu.st_dev == nomme.st_dev && tenu.st_ino == nomme.st_ino) {
+                fd = ouvert;
+                return Prise::Prise;
+            }
+            // Removed by the game that let it go: the lock is the file made next.
+            ::close(ouvert);
+        }
+    }
+
+    // What the lock says of its game, in the lines a lock of the game has
+    // always had: the process, the program and the machine.
+    void ecritNom(int fd)
+    {
+        const QByteArray nom = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+            + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8()
+            + '\n';
+        if (::ftruncate(fd, 0) != 0)
+            return;
+        qsizetype ecrit = 0;
+        while (ecrit < nom.size()) {
+            const ssize_t n = ::pwrite(fd, nom.constData() + ecrit, size_t(nom.size() - ecrit), off_t(ecrit));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            ecrit += n;
+        }
+    }
+
+    // The process and the machine a lock names, as far as it names them.
+    std::pair<qint64, QString> nomDuVerrou(const QString &chemin)
+    {
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::ReadOnly))
+            return { 0, {} };
+        const QList<QByteArray> lignes = fichier.read(4096).split('\n');
+        return { lignes.value(0).toLongLong(), QString::fromUtf8(lignes.value(2)) };
     }
 
     // The same file by whatever path it was reached.
@@ -110,34 +165,34 @@ InstanceUnique::Resultat InstanceUnique::reserve(
     libere();
     m_raison.clear();
     const QString nom = nomServeurLocal(cheminSettings);
-    auto verrou = std::make_unique<QLockFile>(cheminVerrou(cheminSettings));
-    // A game runs for hours: only a lock whose process is gone is stale.
-    verrou->setStaleLockTime(0);
+    const QString chemin = cheminVerrou(cheminSettings);
+    const QByteArray cheminLocal = QFile::encodeName(chemin);
     const QDeadlineTimer fin(patience);
     for (;;) {
-        if (verrou->tryLock(0)) {
-            m_verrou = std::move(verrou);
+        int fd = -1;
+        QString erreur;
+        switch (prendVerrou(cheminLocal, fd, erreur)) {
+        case Prise::Prise:
+            ecritNom(fd);
+            m_verrou = fd;
+            m_cheminVerrou = chemin;
             m_nom = nom;
             return Resultat::Obtenue;
-        }
-        if (verrou->error() != QLockFile::LockFailedError) {
-            m_raison
-                = QStringLiteral("no lock file can be made at %1: the game does not check for another one")
-                      .arg(QDir::toNativeSeparators(verrou->fileName()));
+        case Prise::Impossible:
+            m_raison = QStringLiteral(
+                "no lock file can be made at %1 (%2): the game does not check for another one")
+                           .arg(QDir::toNativeSeparators(chemin), erreur);
             return Resultat::SansVerrou;
+        case Prise::Tenue:
+            break;
         }
         if (demandePremierPlan(nom, fin))
             return Resultat::AutreJeuAuPremierPlan;
-        // Taken over only when no living game holds it.
-        if (verrouSansJeu(*verrou) && verrou->removeStaleLockFile())
-            continue;
         if (fin.hasExpired()) {
-            qint64 processus = 0;
-            QString hote, programme;
-            verrou->getLockInfo(&processus, &hote, &programme);
+            const auto [processus, hote] = nomDuVerrou(chemin);
             m_raison = QStringLiteral("the game of process %1 on %2 holds %3 and does not answer")
                            .arg(processus)
-                           .arg(hote, QDir::toNativeSeparators(verrou->fileName()));
+                           .arg(hote, QDir::toNativeSeparators(chemin));
             return Resultat::AutreJeuMuet;
         }
         QThread::msleep(kPauseMs);
@@ -146,7 +201,7 @@ InstanceUnique::Resultat InstanceUnique::reserve(
 
 bool InstanceUnique::ecouteDemarrages()
 {
-    if (!m_verrou)
+    if (m_verrou < 0)
         return true;
     if (m_serveur)
         return m_serveur->isListening();
@@ -188,7 +243,14 @@ void InstanceUnique::libere()
         m_serveur->deleteLater();
         m_serveur = nullptr;
     }
-    m_verrou.reset();
+    if (m_verrou >= 0) {
+        // Removed while still held: a start that opened it meanwhile finds
+        // the path no longer names it, and makes the next one.
+        ::unlink(QFile::encodeName(m_cheminVerrou).constData());
+        ::close(m_verrou);
+        m_verrou = -1;
+        m_cheminVerrou.clear();
+    }
     m_nom.clear();
 }
 

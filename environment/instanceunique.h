@@ -7,7 +7,6 @@
 #include <memory>
 
 class QLocalServer;
-class QLockFile;
 
 namespace cq
 {
@@ -15,8 +14,9 @@ namespace cq
 // One game per settings file. The first start on a file holds a lock file
 // beside it and, once its window is up, listens on a local socket named after
 // it; a later start finds the lock held, asks the running game through the
-// socket to come to the front, and leaves. A lock left by a game that crashed
-// names a process that is gone: the next start takes it over.
+// socket to come to the front, and leaves. The hold is the system's, and ends
+// with the game's process: a lock file left by a game that crashed holds
+// nothing, and the next start takes it.
 class InstanceUnique : public QObject
 {
 public:
@@ -50,7 +50,9 @@ private:
     void repond();
 
     std::function<void()> m_appel;
-    std::unique_ptr<QLockFile> m_verrou;
+    // The lock file, open and held, while the file is ours.
+    int m_verrou = -1;
+    QString m_cheminVerrou;
     QString m_nom; // the local socket's, while the file is held
     QLocalServer *m_serveur = nullptr;
     QString m_raison;

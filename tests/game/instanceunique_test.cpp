@@ -9,12 +9,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -132,8 +135,9 @@ TEST_F(InstanceUniqueTest, ALockLeftByAGameThatCrashedIsTakenOver)
     arrete(*suivant);
 }
 
-// A game stopped between making its lock and writing its name in it leaves it
-// empty: the next start takes it over, unless a living game still holds it.
+// What a lock file says does not hold the file, the hold on it does: an empty
+// one (a game stopped before writing its name) is taken at once, unless a
+// living game still holds it.
 TEST_F(InstanceUniqueTest, AnEmptyLockIsTakenOverOnlyWhenNoGameHoldsIt)
 {
     QFile vide(verrou());
@@ -153,6 +157,35 @@ TEST_F(InstanceUniqueTest, AnEmptyLockIsTakenOverOnlyWhenNoGameHoldsIt)
     EXPECT_EQ(ici.reserve(chemin(), 5s), Resultat::Obtenue);
     EXPECT_LT(horloge.elapsed(), 3000);
     ici.libere();
+}
+
+// Starts that keep taking the file and letting it go, side by side: a start
+// that opened the lock file just before its game removed it must not count
+// that file, or two games would hold the settings at once.
+TEST_F(InstanceUniqueTest, StartsTakingAndLettingGoNeverHoldTheFileTogether)
+{
+    std::atomic<int> tenants = 0, maximum = 0, prises = 0;
+    std::vector<std::thread> fils;
+    for (int f = 0; f < 8; ++f)
+        fils.emplace_back([&] {
+            cq::InstanceUnique ici([] {});
+            for (int essai = 0; essai < 2000; ++essai) {
+                if (ici.reserve(chemin(), 0ms) != Resultat::Obtenue)
+                    continue;
+                const int ensemble = ++tenants;
+                int vu = maximum;
+                while (ensemble > vu && !maximum.compare_exchange_weak(vu, ensemble)) { }
+                ++prises;
+                std::this_thread::yield();
+                --tenants;
+                ici.libere();
+            }
+        });
+    for (std::thread &fil : fils)
+        fil.join();
+    EXPECT_EQ(maximum, 1);
+    EXPECT_GT(prises, 10);
+    EXPECT_FALSE(QFileInfo::exists(verrou()));
 }
 
 TEST_F(InstanceUniqueTest, AGameThatLetsTheFileGoLeavesItToTheNextStart)
