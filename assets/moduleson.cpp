@@ -1,12 +1,6 @@
 #include "assets/moduleson.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QTemporaryFile>
-#include <cstdio>
-#include <dlfcn.h>
-#include <sys/mman.h>
-#include <unistd.h>
+#include "game/moduleembarque.h"
 
 // The sound library's bytes, put inside the executable by the build
 // (assets/moduleson_octets.S).
@@ -19,63 +13,11 @@ namespace cq
 namespace
 {
 
-    constexpr char kEntree[] = "cq_module_son";
-
-    void *chargeDepuis(const QString &chemin)
-    {
-        return dlopen(QFile::encodeName(chemin).constData(), RTLD_NOW | RTLD_LOCAL);
-    }
-
-    // The library is opened from an anonymous file in memory; where the
-    // system has none, from a private temporary file removed at once.
-    void *ouvreBibliotheque(QByteArrayView octets, QString &erreur)
-    {
-        const int fd = memfd_create("cqroyale-son", MFD_CLOEXEC);
-        if (fd >= 0) {
-            qsizetype ecrit = 0;
-            while (ecrit < octets.size()) {
-                const ssize_t n = ::write(fd, octets.data() + ecrit, size_t(octets.size() - ecrit));
-                if (n <= 0)
-                    break;
-                ecrit += n;
-            }
-            void *bibliotheque
-                = ecrit == octets.size() ? chargeDepuis(QStringLiteral("/proc/self/fd/%1").arg(fd)) : nullptr;
-            if (!bibliotheque)
-                erreur = QString::fromLocal8Bit(dlerror());
-            ::close(fd);
-            if (bibliotheque)
-                return bibliotheque;
-        }
-        QTemporaryFile fichier(QDir::tempPath() + QStringLiteral("/cqroyale-son-XXXXXX.so"));
-        if (!fichier.open() || fichier.write(octets.data(), octets.size()) != octets.size()
-            || !fichier.flush())
-            return nullptr;
-        void *bibliotheque = chargeDepuis(fichier.fileName());
-        if (!bibliotheque)
-            erreur = QString::fromLocal8Bit(dlerror());
-        return bibliotheque;
-    }
-
     const ModuleSon *charge()
     {
-        const QByteArrayView octets(cq_module_son_debut, cq_module_son_fin - cq_module_son_debut);
-        QString erreur;
-        void *bibliotheque = ouvreBibliotheque(octets, erreur);
-        using Entree = const ModuleSon *(*)();
-        const auto entree = bibliotheque ? reinterpret_cast<Entree>(dlsym(bibliotheque, kEntree)) : nullptr;
-        const ModuleSon *module = entree ? entree() : nullptr;
-        if (module && module->version == kVersionModuleSon)
-            return module;
-        if (module)
-            erreur = QStringLiteral("version %1, this game speaks %2")
-                         .arg(module->version)
-                         .arg(kVersionModuleSon);
-        else if (bibliotheque)
-            erreur = QStringLiteral("no entry point");
-        std::fprintf(
-            stderr, "CQRoyale: the sound cannot be loaded, the game stays silent (%s)\n", qPrintable(erreur));
-        return nullptr;
+        return chargeModuleEmbarque<ModuleSon>(
+            QByteArrayView(cq_module_son_debut, cq_module_son_fin - cq_module_son_debut), "cqroyale-son",
+            "cq_module_son", kVersionModuleSon, "the sound cannot be loaded, the game stays silent");
     }
 
 } // namespace

@@ -1,15 +1,16 @@
 #include "environment/instanceunique.h"
 
+#include "online/modulereseau.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -107,27 +108,11 @@ namespace
         return QDir(dossier.isEmpty() ? info.absolutePath() : dossier).filePath(info.fileName());
     }
 
-    int resteMs(const QDeadlineTimer &fin, qint64 plafond)
-    {
-        return int(std::clamp<qint64>(fin.remainingTime(), 0, plafond));
-    }
-
     // Asks the game listening on that name to come to the front: true once it said so.
     bool demandePremierPlan(const QString &nom, const QDeadlineTimer &fin)
     {
-        QLocalSocket socket;
-        socket.connectToServer(nom);
-        if (!socket.waitForConnected(resteMs(fin, kConnexionMs)))
-            return false;
-        socket.write(kDemande);
-        if (!socket.waitForBytesWritten(resteMs(fin, kConnexionMs)))
-            return false;
-        // A game still starting answers once its event loop runs; one that
-        // ends meanwhile closes the connection.
-        QByteArray lu;
-        while (!lu.contains('\n') && socket.waitForReadyRead(resteMs(fin, fin.remainingTime())))
-            lu += socket.readAll();
-        return lu == kReponse;
+        const ModuleReseau *module = moduleReseau();
+        return module && module->demande(nom, kDemande, kConnexionMs, fin.remainingTime()) == kReponse;
     }
 
 } // namespace
@@ -201,48 +186,37 @@ InstanceUnique::Resultat InstanceUnique::reserve(
 
 bool InstanceUnique::ecouteDemarrages()
 {
-    if (m_verrou < 0)
+    if (m_verrou < 0 || m_ecoute)
         return true;
-    if (m_serveur)
-        return m_serveur->isListening();
-    m_serveur = new QLocalServer(this);
-    m_serveur->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_serveur, &QLocalServer::newConnection, this, &InstanceUnique::repond);
-    // A socket left by a game that crashed would stop the listening; the lock
-    // says that name is ours now.
-    QLocalServer::removeServer(m_nom);
-    if (m_serveur->listen(m_nom))
-        return true;
-    m_raison
-        = QStringLiteral("a later start cannot reach the game (%1): %2").arg(m_nom, m_serveur->errorString());
-    return false;
-}
-
-void InstanceUnique::repond()
-{
-    while (QLocalSocket *socket = m_serveur->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine() && socket->bytesAvailable() < qint64(sizeof kDemande))
-                return;
-            const bool demande = socket->readLine(sizeof kDemande) == kDemande;
-            if (demande)
-                socket->write(kReponse);
-            socket->disconnectFromServer();
-            // Answered first: the start that asked is free to leave at once.
-            if (demande && m_appel)
-                m_appel();
-        });
+    const ModuleReseau *module = moduleReseau();
+    if (!module) {
+        m_raison = QStringLiteral("a later start cannot reach the game (%1): the network cannot be loaded")
+                       .arg(m_nom);
+        return false;
     }
+    QString erreur;
+    m_ecoute.reset(module->ecoute(
+        m_nom, qsizetype(sizeof kDemande),
+        [this](const QByteArray &ligne) {
+            if (ligne != kDemande)
+                return QByteArray();
+            // Answered first: the start that asked is free to leave at once.
+            QTimer::singleShot(0, this, [this] {
+                if (m_appel)
+                    m_appel();
+            });
+            return QByteArray(kReponse);
+        },
+        erreur));
+    if (m_ecoute)
+        return true;
+    m_raison = QStringLiteral("a later start cannot reach the game (%1): %2").arg(m_nom, erreur);
+    return false;
 }
 
 void InstanceUnique::libere()
 {
-    if (m_serveur) {
-        m_serveur->close();
-        m_serveur->deleteLater();
-        m_serveur = nullptr;
-    }
+    m_ecoute.reset();
     if (m_verrou >= 0) {
         // Removed while still held: a start that opened it meanwhile finds
         // the path no longer names it, and makes the next one.

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-class QLocalServer;
-
 namespace cq
 {
+
+class EcouteLocale;
 
 // One game per settings file. The first start on a file holds a lock file
 // beside it and, once its window is up, listens on a local socket named after
@@ -47,14 +47,12 @@ public:
     QString raison() const { return m_raison; }
 
 private:
-    void repond();
-
     std::function<void()> m_appel;
     // The lock file, open and held, while the file is ours.
     int m_verrou = -1;
     QString m_cheminVerrou;
     QString m_nom; // the local socket's, while the file is held
-    QLocalServer *m_serveur = nullptr;
+    std::unique_ptr<EcouteLocale> m_ecoute;
     QString m_raison;
 };
 

@@ -1,11 +1,9 @@
 #include "online/networkchannels.h"
 
+#include "online/modulereseau.h"
 #include "online/replies.h"
 
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
 namespace cq
@@ -20,12 +18,9 @@ NetworkChannels::NetworkChannels(Fin fin, std::chrono::milliseconds delai, qsize
 
 NetworkChannels::~NetworkChannels()
 {
+    // The loads still running end here, and tell nobody.
     abandonneReponse();
-    // The loads still running end with the manager, and tell nobody.
-    if (m_manager) {
-        for (QNetworkReply *reply : m_manager->findChildren<QNetworkReply *>())
-            reply->disconnect(this);
-    }
+    m_envois.clear();
 }
 
 void NetworkChannels::ouvre()
@@ -33,31 +28,28 @@ void NetworkChannels::ouvre()
     if (m_ouvert)
         return;
     m_ouvert = true;
-    m_manager = std::make_unique<QNetworkAccessManager>();
+    if (const ModuleReseau *module = moduleReseau())
+        m_client.reset(module->creeClient());
     for (const QUrl &adresse : std::exchange(m_envoisEnAttente, {}))
         envoie(adresse);
     if (const auto charge = std::exchange(m_chargeEnAttente, std::nullopt))
         chargeReponse(charge->first, charge->second);
 }
 
-QNetworkReply *NetworkChannels::lance(const QUrl &adresse)
+std::unique_ptr<ChargementHttp> NetworkChannels::lance(
+    const QUrl &adresse, std::function<void()> lisible, std::function<void()> fin)
 {
-    QNetworkRequest request(adresse);
-    // Each answer is a fresh look at the server's bests: nothing kept, nothing reused.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply *reply = m_manager->get(request);
-    // Qt's network thread reads ahead of us without bound unless told: on a
-    // busy machine a hostile page could stream hundreds of megabytes before
-    // the first readyRead reaches us. One byte past the limit is all we need
-    // to know a page is too long.
-    reply->setReadBufferSize(m_taillePageMax + 1);
-    // The whole load, not only a silence, is bounded: a server that trickles
-    // its page byte by byte ends like one that never answers.
-    auto *minuterie = new QTimer(reply);
-    minuterie->setSingleShot(true);
-    connect(minuterie, &QTimer::timeout, reply, &QNetworkReply::abort);
-    minuterie->start(m_delai);
-    return reply;
+    // Each answer is a fresh look at the server's bests: nothing kept, nothing
+    // reused. The network side reads ahead of us without bound unless told:
+    // on a busy machine a hostile page could stream hundreds of megabytes
+    // before we read. One byte past the limit is all we need to know a page
+    // is too long. The whole load, not only a silence, is bounded: a server
+    // that trickles its page byte by byte ends like one that never answers.
+    DemandeHttp demande;
+    demande.adresse = adresse;
+    demande.tamponLecture = m_taillePageMax + 1;
+    demande.dureeMax = m_delai;
+    return m_client->charge(demande, std::move(lisible), std::move(fin));
 }
 
 void NetworkChannels::chargeReponse(TypeRequete type, const QUrl &adresse)
@@ -72,36 +64,41 @@ void NetworkChannels::chargeReponse(TypeRequete type, const QUrl &adresse)
     m_tropLongue = false;
     if (!adresse.isValid() || adresse.isEmpty())
         return;
-    QNetworkReply *reply = lance(adresse);
-    m_reponse = reply;
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { lit(reply); });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { termine(reply); });
+    if (!m_client) {
+        // Without the network, the load fails as one that found no server.
+        QTimer::singleShot(0, this, [this, numero = m_numero] {
+            if (numero == m_numero)
+                m_fin(m_type, std::nullopt);
+        });
+        return;
+    }
+    m_reponse = lance(
+        adresse, [this] { lit(*m_reponse); }, [this] { termine(); });
 }
 
-void NetworkChannels::lit(QNetworkReply *reply)
+void NetworkChannels::lit(ChargementHttp &reponse)
 {
-    // An aborted load has nothing left to read.
-    if (reply != m_reponse || m_tropLongue || !reply->isOpen())
+    if (m_tropLongue)
         return;
-    m_page += reply->read(m_taillePageMax + 1 - m_page.size());
+    m_page += reponse.lit(m_taillePageMax + 1 - m_page.size());
     if (m_page.size() > m_taillePageMax) {
         // Not a page of the score server, whatever it holds: the rest is never
         // fetched, and what came is dropped at once.
         m_tropLongue = true;
         m_page = {};
-        reply->abort();
+        reponse.abandonne();
     }
 }
 
-void NetworkChannels::termine(QNetworkReply *reply)
+void NetworkChannels::termine()
 {
-    reply->deleteLater();
-    if (reply != m_reponse)
+    // Ends here, once read to its last byte.
+    const std::unique_ptr<ChargementHttp> reponse = std::move(m_reponse);
+    if (!reponse)
         return;
-    lit(reply);
-    m_reponse = nullptr;
-    const int statut = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool repondu = !m_tropLongue && reply->error() == QNetworkReply::NoError && statut / 100 == 2;
+    ++m_numero;
+    lit(*reponse);
+    const bool repondu = !m_tropLongue && !reponse->echoue() && reponse->statut() / 100 == 2;
     const std::optional<QStringList> lignes
         = repondu ? std::optional<QStringList>(LignesReponse(std::exchange(m_page, {}))) : std::nullopt;
     m_page.clear();
@@ -111,12 +108,8 @@ void NetworkChannels::termine(QNetworkReply *reply)
 void NetworkChannels::abandonneReponse()
 {
     m_chargeEnAttente.reset();
-    if (QNetworkReply *ancienne = m_reponse) {
-        m_reponse = nullptr;
-        ancienne->disconnect(this);
-        ancienne->abort();
-        ancienne->deleteLater();
-    }
+    ++m_numero;
+    m_reponse.reset();
 }
 
 void NetworkChannels::envoie(const QUrl &adresse)
@@ -125,28 +118,28 @@ void NetworkChannels::envoie(const QUrl &adresse)
         m_envoisEnAttente.append(adresse);
         return;
     }
-    if (!adresse.isValid() || adresse.isEmpty())
+    if (!adresse.isValid() || adresse.isEmpty() || !m_client)
         return;
-    QNetworkReply *reply = lance(adresse);
-    ++m_envoisEnCours;
     // Nobody reads the answer: it is dropped as it comes rather than kept, and
     // an answer longer than any page of the score server is not fetched on.
-    connect(reply, &QNetworkReply::readyRead, reply,
-        [reply, recus = qint64 { 0 }, max = m_taillePageMax]() mutable {
-            recus += reply->skip(reply->bytesAvailable());
+    const auto envoi = m_envois.insert(m_envois.end(), nullptr);
+    *envoi = lance(
+        adresse,
+        [envoi, recus = qint64 { 0 }, max = m_taillePageMax]() mutable {
+            recus += (*envoi)->saute((*envoi)->disponible());
             if (recus > max)
-                reply->abort();
+                (*envoi)->abandonne();
+        },
+        [this, envoi] {
+            m_envois.erase(envoi);
+            if (m_envois.empty())
+                emit envoisTermines();
         });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (--m_envoisEnCours == 0)
-            emit envoisTermines();
-    });
 }
 
 void NetworkChannels::termineEnvois(std::chrono::milliseconds patience)
 {
-    if (m_envoisEnCours == 0)
+    if (m_envois.empty())
         return;
     QEventLoop boucle;
     connect(this, &NetworkChannels::envoisTermines, &boucle, &QEventLoop::quit);

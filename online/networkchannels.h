@@ -5,24 +5,25 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <chrono>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace cq
 {
 
+class ChargementHttp;
+class ClientHttp;
+
 // The score server's two channels over HTTP: the reply channel, one load at a
 // time whose page comes back as lines, and the send channel, whose loads run
 // side by side and are never read. A load that fails or hangs, and a page
-// longer than any the score server writes, end as no answer.
+// longer than any the score server writes, end as no answer; without the
+// network library, every load does.
 class NetworkChannels : public QObject
 {
     Q_OBJECT
@@ -47,25 +48,29 @@ signals:
     void envoisTermines();
 
 private:
-    QNetworkReply *lance(const QUrl &adresse);
-    void lit(QNetworkReply *reply);
-    void termine(QNetworkReply *reply);
+    std::unique_ptr<ChargementHttp> lance(
+        const QUrl &adresse, std::function<void()> lisible, std::function<void()> fin);
+    void lit(ChargementHttp &reponse);
+    void termine();
     void abandonneReponse();
 
     Fin m_fin;
     std::chrono::milliseconds m_delai;
     qsizetype m_taillePageMax;
-    std::unique_ptr<QNetworkAccessManager> m_manager;
+    // Made at ouvre(); none when the network library cannot be loaded.
+    std::unique_ptr<ClientHttp> m_client;
     bool m_ouvert = false;
     // The reply channel's one load: its kind, and the page read so far.
-    QPointer<QNetworkReply> m_reponse;
+    std::unique_ptr<ChargementHttp> m_reponse;
     TypeRequete m_type = TypeRequete::Aucune;
     QByteArray m_page;
     bool m_tropLongue = false;
+    // Counts the reply channel's loads: an end told later belongs to one.
+    int m_numero = 0;
     // What waits for ouvre().
     std::optional<std::pair<TypeRequete, QUrl>> m_chargeEnAttente;
     QList<QUrl> m_envoisEnAttente;
-    int m_envoisEnCours = 0;
+    std::list<std::unique_ptr<ChargementHttp>> m_envois;
 };
 
 } // namespace cq

@@ -1,9 +1,9 @@
 #include "online/transfert.h"
 
+#include "online/modulereseau.h"
+
 #include <QIODevice>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTimer>
 
 namespace cq
 {
@@ -11,32 +11,31 @@ namespace cq
 Transfert::Transfert(
     const QUrl &adresse, QIODevice &destination, QObject *parent, std::chrono::milliseconds silenceMax)
     : QObject(parent)
-    , m_client(std::make_unique<QNetworkAccessManager>())
     , m_destination(destination)
 {
-    QNetworkRequest requete(adresse);
-    // A cache between the game and its server must never hand out an older program.
-    requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    requete.setTransferTimeout(int(silenceMax.count()));
-    m_reponse = m_client->get(requete);
-    m_reponse->setReadBufferSize(kTamponLecture);
-    connect(m_reponse, &QNetworkReply::readyRead, this, &Transfert::ecrit);
-    connect(m_reponse, &QNetworkReply::finished, this, &Transfert::fin);
+    const ModuleReseau *module = moduleReseau();
+    if (!module) {
+        QTimer::singleShot(0, this, [this] { emit termine(true); });
+        return;
+    }
+    m_client.reset(module->creeClient());
+    // Always from the network: a cache between the game and its server must
+    // never hand out an older program.
+    DemandeHttp demande;
+    demande.adresse = adresse;
+    demande.tamponLecture = kTamponLecture;
+    demande.silenceMax = silenceMax;
+    m_reponse = m_client->charge(
+        demande, [this] { ecrit(); }, [this] { fin(); });
 }
 
-Transfert::~Transfert()
-{
-    if (m_reponse) {
-        m_reponse->disconnect(this);
-        m_reponse->abort();
-    }
-}
+Transfert::~Transfert() = default;
 
 void Transfert::arrete()
 {
     m_arrete = true;
-    if (m_reponse && m_reponse->isRunning())
-        m_reponse->abort();
+    if (m_reponse && m_reponse->enCours())
+        m_reponse->abandonne();
 }
 
 void Transfert::commence()
@@ -44,8 +43,7 @@ void Transfert::commence()
     if (m_commence)
         return;
     m_commence = true;
-    const QVariant taille = m_reponse->header(QNetworkRequest::ContentLengthHeader);
-    emit debut(taille.isValid() ? taille.toLongLong() : -1);
+    emit debut(m_reponse->tailleAnnoncee());
 }
 
 void Transfert::ecrit()
@@ -54,10 +52,10 @@ void Transfert::ecrit()
     // Stopped at its start notice.
     if (m_arrete)
         return;
-    const QByteArray morceau = m_reponse->readAll();
+    const QByteArray morceau = m_reponse->lit(m_reponse->disponible());
     if (m_destination.write(morceau) != morceau.size()) {
         m_ecritureEchouee = true;
-        m_reponse->abort();
+        m_reponse->abandonne();
         return;
     }
     m_recus += morceau.size();
@@ -66,13 +64,13 @@ void Transfert::ecrit()
 
 void Transfert::fin()
 {
-    if (!m_arrete && !m_ecritureEchouee && m_reponse->bytesAvailable() > 0)
+    if (!m_arrete && !m_ecritureEchouee && m_reponse->disponible() > 0)
         ecrit();
     // An empty body still announces its size.
-    if (!m_arrete && m_reponse->error() == QNetworkReply::NoError)
+    if (!m_arrete && !m_reponse->echoue())
         commence();
-    const bool erreur = m_ecritureEchouee || (!m_arrete && m_reponse->error() != QNetworkReply::NoError);
-    m_reponse->deleteLater();
+    const bool erreur = m_ecritureEchouee || (!m_arrete && m_reponse->echoue());
+    m_reponse.reset();
     emit termine(erreur);
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 #include <chrono>
 #include <memory>
 
 class QIODevice;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace cq
 {
+
+class ChargementHttp;
+class ClientHttp;
 
 // One download over HTTP whose body streams into a device as it comes: a
 // notice at the start with the announced size, one at each piece received,
@@ -48,8 +48,8 @@ private:
     void ecrit();
     void fin();
 
-    std::unique_ptr<QNetworkAccessManager> m_client;
-    QPointer<QNetworkReply> m_reponse;
+    std::unique_ptr<ClientHttp> m_client;
+    std::unique_ptr<ChargementHttp> m_reponse;
     QIODevice &m_destination;
     qint64 m_recus = 0;
     bool m_commence = false, m_arrete = false, m_ecritureEchouee = false;
