@@ -82,6 +82,21 @@ case_deb() {
   for deb in $(debs); do
     dpkg-deb -f "$deb" Depends | grep -q 'libqt6core6 (>=' || fail "$deb: no dependencies from the shared libraries"
   done
+  # The libraries the game carries as bytes are opened with the first sound
+  # and the first load: the package brings every library they need, and the
+  # records' database driver.
+  local depends module lib owner
+  depends=$(dpkg-deb -f "$pkg"/cqroyale_*.deb Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+  grep -qx libqt6sql6-sqlite <<<"$depends" || fail "the game's package does not bring the records' driver"
+  ls "$pkg"/modules/*.so >/dev/null || fail "no carried library in the package's build"
+  for module in "$pkg"/modules/*.so; do
+    for lib in $(readelf -d "$module" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+      owner=$(dpkg -S "$lib" 2>/dev/null | awk -F': ' -v lib="$lib" \
+        '{ n = split($2, part, "/"); if (part[n] == lib) { sub(/:.*/, "", $1); print $1; exit } }')
+      [[ -n $owner ]] || fail "no installed package has $lib, which $(basename "$module") needs"
+      grep -qx "$owner" <<<"$depends" || fail "the game's package does not bring $owner ($lib, for $(basename "$module"))"
+    done
+  done
   [[ $("$root/usr/games/CQRoyale" --version) == "Colorquest Royale 1.1" ]] || fail "the installed game's version"
 
   # The packaged configuration, with the service's folder moved into the scratch folder.
