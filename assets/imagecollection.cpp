@@ -3,14 +3,12 @@
 #include "assets/boardcopies.h"
 #include "assets/embeddedresources.h"
 #include "assets/pngscaler.h"
+#include "assets/travailleurs.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QResource>
-#include <QtConcurrent/QtConcurrentMap>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -147,15 +145,14 @@ void ImageCollection::prefetch(const QStringList &names, Prefetch how) const
             pictures.append({ name, embeddedBytes(pathOf(name)) });
     if (pictures.isEmpty())
         return;
-    m_prefetchImages.append(QtConcurrent::run([pictures, how] {
+    m_prefetchImages.append(surUnTravailleur([pictures, how] {
         std::vector<QImage> decoded(size_t(pictures.size()));
-        std::vector<size_t> order(decoded.size());
-        std::iota(order.begin(), order.end(), size_t(0));
-        const auto decode = [&](size_t i) { decoded[i] = decodePicture(pictures[qsizetype(i)].second); };
+        const auto decode = [&](qsizetype i) { decoded[size_t(i)] = decodePicture(pictures[i].second); };
         if (how == Prefetch::EveryCore)
-            QtConcurrent::blockingMap(order, decode);
+            surChaqueCoeur(pictures.size(), decode);
         else
-            std::for_each(order.begin(), order.end(), decode);
+            for (qsizetype i = 0; i < pictures.size(); ++i)
+                decode(i);
         QHash<QString, QImage> byName;
         for (size_t i = 0; i < decoded.size(); ++i)
             if (!decoded[i].isNull())
@@ -224,7 +221,7 @@ void ImageCollection::prefetchBoard(const QString &name, int targetWidth) const
     m_prefetchName = name;
     m_prefetchWidth = width;
     // Ahead of time, on one worker: the home page's memory stays that of one decoding.
-    m_prefetch = QtConcurrent::run(
+    m_prefetch = surUnTravailleur(
         [bands, size] { return decodePngBandsScaled(bands, size, Bands::OneAfterAnother); });
 }
 

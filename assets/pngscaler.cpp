@@ -1,6 +1,7 @@
 #include "assets/pngscaler.h"
 
-#include <QtConcurrent/QtConcurrentMap>
+#include "assets/travailleurs.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -377,7 +378,7 @@ QImage decodePngBandsScaled(const QList<QByteArrayView> &bands, QSize size, Band
         for (Band &band : parts)
             decodeBand(plan, band);
     else
-        QtConcurrent::blockingMap(parts, [&plan](Band &band) { decodeBand(plan, band); });
+        surChaqueCoeur(qsizetype(parts.size()), [&](qsizetype i) { decodeBand(plan, parts[size_t(i)]); });
     // The rows fed by two bands or more, added up and written last.
     std::map<int, std::vector<float>> shared;
     for (const Band &band : parts) {

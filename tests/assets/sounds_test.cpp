@@ -49,9 +49,11 @@ QStringList loaded(const QStringList &names)
     return found;
 }
 
-// The game starts without the audio output and the decoders: its executable
-// does not bring them in (the dynamic loader lists what it would load, and
-// stops there), and they come with the first sound, from the bytes it carries.
+// The game starts without the audio output and the decoders, nor the network
+// and what it brings: its executable does not bring them in (the dynamic
+// loader lists what it would load, and stops there), and they come with the
+// first sound and the first load, from the bytes it carries. Nor does it
+// bring a library of parallel algorithms, for its pictures' decoding.
 TEST(SoundLibrary, TheGameLoadsNoSoundLibraryBeforeItsFirstSound)
 {
     QProcess game;
@@ -62,8 +64,8 @@ TEST(SoundLibrary, TheGameLoadsNoSoundLibraryBeforeItsFirstSound)
     ASSERT_TRUE(game.waitForFinished(10000));
     const QString libraries = QString::fromLocal8Bit(game.readAllStandardOutput());
     ASSERT_TRUE(libraries.contains(QStringLiteral("libQt6Widgets"))) << qPrintable(libraries);
-    for (const char *library :
-        { "libQt6Multimedia", "libsndfile", "libpulse", "libFLAC", "libvorbis", "libopus" })
+    for (const char *library : { "libQt6Multimedia", "libsndfile", "libpulse", "libFLAC", "libvorbis",
+             "libopus", "libQt6Network", "libgssapi", "libkrb5", "libproxy", "libQt6Concurrent" })
         EXPECT_FALSE(libraries.contains(QLatin1String(library))) << library;
 }
 
