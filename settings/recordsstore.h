@@ -4,9 +4,9 @@
 #include "game/finishedgame.h"
 #include "game/gamemodel.h"
 
-#include <QSqlError>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,12 +36,15 @@ struct FilingRecords {
     bool operator==(const FilingRecords &) const = default;
 };
 
+class MagasinRecords;
+
 // Every finished game of this player, in a small SQLite file opened on first
 // use. Each game is written in one transaction, so a kill or a power cut
 // leaves it either recorded or not. A file that is not ours or is damaged is
 // renamed aside (".damaged", then ".damaged.1"...) with one line on standard
 // error, and a fresh one started: the records are worth less than a game
-// that refuses to record.
+// that refuses to record. The database library is loaded with the first use;
+// without it no game is recorded and no record shows.
 class RecordsStore
 {
 public:
@@ -57,15 +60,10 @@ public:
     std::vector<FilingRecords> records();
 
 private:
-    bool ouvre();
-    void ferme();
-    bool metDeCote(const QString &raison);
-    QSqlError insere(const FinishedGame &g);
-    QSqlError lit(std::vector<FilingRecords> &out);
+    MagasinRecords *magasin();
 
     QString m_path;
-    QString m_connexion;
-    bool m_ouvert = false;
+    std::unique_ptr<MagasinRecords> m_magasin;
 };
 
 // The usual place: "CQRoyale-records.sqlite" in the user's data folder.
