@@ -1,5 +1,8 @@
 #include "online/signaturemiseajour.h"
 
+#include "game/moduleembarque.h"
+#include "online/modulesignature.h"
+
 #include <QCryptographicHash>
 #include <QIODevice>
 #include <QList>
@@ -7,21 +10,29 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <algorithm>
+// The sizes only: the functions are the signature library's.
 #include <sodium.h>
+
+// The signature library's bytes, put inside the executable by the build
+// (online/modulesignature_octets.S).
+extern "C" const char cq_module_signature_debut[];
+extern "C" const char cq_module_signature_fin[];
 
 namespace cq
 {
 
+const ModuleSignature *moduleSignature()
+{
+    // Loaded once, for the whole run; never unloaded.
+    static const ModuleSignature *const module = chargeModuleEmbarque<ModuleSignature>(
+        QByteArrayView(cq_module_signature_debut, cq_module_signature_fin - cq_module_signature_debut),
+        "cqroyale-signature", "cq_module_signature", kVersionModuleSignature,
+        "the signature library cannot be loaded, no update can be checked");
+    return module;
+}
+
 namespace
 {
-
-    bool sodiumPret()
-    {
-        // Safe to call again and from any thread; negative only when the
-        // library cannot work at all.
-        static const bool pret = sodium_init() >= 0;
-        return pret;
-    }
 
     // A version: numbers of up to 9 digits, separated by dots.
     constexpr char kFormeVersion[] = "[0-9]{1,9}(\\.[0-9]{1,9})*";
@@ -72,9 +83,10 @@ namespace
 
     bool verifie(const QByteArray &signature, const QByteArray &message, const QByteArray &clePublique)
     {
-        return sodiumPret() && signature.size() == crypto_sign_BYTES
+        const ModuleSignature *sodium = moduleSignature();
+        return sodium && signature.size() == crypto_sign_BYTES
             && clePublique.size() == crypto_sign_PUBLICKEYBYTES
-            && crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
+            && sodium->verifie(reinterpret_cast<const unsigned char *>(signature.constData()),
                    reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()),
                    reinterpret_cast<const unsigned char *>(clePublique.constData()))
             == 0;
@@ -149,11 +161,12 @@ std::optional<DeclarationMiseAJour> litTexteDeclaration(const QByteArray &texte)
 
 QByteArray signeDeclaration(const DeclarationMiseAJour &declaration, const QByteArray &cleSecrete)
 {
-    if (!sodiumPret() || cleSecrete.size() != crypto_sign_SECRETKEYBYTES)
+    const ModuleSignature *sodium = moduleSignature();
+    if (!sodium || cleSecrete.size() != crypto_sign_SECRETKEYBYTES)
         return QByteArray();
     const QByteArray message = texteDeclaration(declaration);
     QByteArray signature(crypto_sign_BYTES, Qt::Uninitialized);
-    crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+    sodium->signe(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
         reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()),
         reinterpret_cast<const unsigned char *>(cleSecrete.constData()));
     return kCleSignature + signature.toBase64() + '\n' + message;
@@ -218,11 +231,12 @@ QByteArray empreinte(QIODevice &fichier)
 PaireDeCles genereCles()
 {
     PaireDeCles cles;
-    if (!sodiumPret())
+    const ModuleSignature *sodium = moduleSignature();
+    if (!sodium)
         return cles;
     cles.publique.resize(crypto_sign_PUBLICKEYBYTES);
     cles.secrete.resize(crypto_sign_SECRETKEYBYTES);
-    crypto_sign_keypair(reinterpret_cast<unsigned char *>(cles.publique.data()),
+    sodium->genere(reinterpret_cast<unsigned char *>(cles.publique.data()),
         reinterpret_cast<unsigned char *>(cles.secrete.data()));
     return cles;
 }

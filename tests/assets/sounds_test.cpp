@@ -50,10 +50,11 @@ QStringList loaded(const QStringList &names)
 }
 
 // The game starts without the audio output and the decoders, nor the network
-// and what it brings, nor the records' database: its executable does not
-// bring them in (the dynamic loader lists what it would load, and stops
-// there), and they come with their first use, from the bytes it carries. Nor
-// does it bring a library of parallel algorithms, for its pictures' decoding.
+// and what it brings, nor the records' database, nor the updates'
+// signatures: its executable does not bring them in (the dynamic loader
+// lists what it would load, and stops there), and they come with their first
+// use, from the bytes it carries. Nor does it bring a library of parallel
+// algorithms, for its pictures' decoding.
 TEST(SoundLibrary, TheGameLoadsNoSoundLibraryBeforeItsFirstSound)
 {
     QProcess game;
