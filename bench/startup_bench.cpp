@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTimer>
@@ -30,12 +31,17 @@ public:
         : m_lancement(lancement)
     {
     }
+    // A folder to remove once the time is out: the quick exit leaves what
+    // destructors would have removed.
+    QString aSupprimer;
     bool eventFilter(QObject *objet, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
             QTimer::singleShot(0, qApp, [this] {
                 std::printf("%lld\n", QDateTime::currentMSecsSinceEpoch() - m_lancement);
                 std::fflush(stdout);
+                if (!aSupprimer.isEmpty())
+                    QDir(aSupprimer).removeRecursively();
                 std::_Exit(0);
             });
         return QObject::eventFilter(objet, event);
@@ -60,6 +66,7 @@ int enfant(const char *mode, qint64 lancement)
         return app.exec();
     }
     cq::test::TestEnvironment env;
+    filtre.aSupprimer = env.dossier.path();
     cq::TfrmMain w(env);
     w.installEventFilter(&filtre);
     w.show();
