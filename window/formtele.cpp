@@ -46,8 +46,8 @@ namespace
 
 TFormTele::TFormTele(QWidget *fenetre, Environment &env, int indexLangue, VersionOfferte versionOfferte)
     : QDialog(fenetre)
-    , m_env(env)
     , m_versionOfferte(std::move(versionOfferte))
+    , m_env(env)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FormTele"));
