@@ -92,6 +92,11 @@ void TfrmMain::showEvent(QShowEvent *event)
         m_dejaAffiche = true;
         placeFenetre();
         FormActivate();
+        // Laid out: the pictures shown at another size than their own are
+        // scaled on the cores while the window maps, rather than one after
+        // the other in its first paint.
+        for (ImageControl *image : client->findChildren<ImageControl *>())
+            image->prepareDessin();
     }
 }
 
@@ -109,6 +114,7 @@ void TfrmMain::paintEvent(QPaintEvent *event)
 
 void TfrmMain::apresPremiereImage()
 {
+    ImageControl::oublieDessinsPrepares();
     // The board is decoded while the player looks at the home page, so that
     // the board page comes at once.
     if (m_page != Page::Plateau)

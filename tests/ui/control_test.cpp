@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -43,6 +45,65 @@ TEST(ImageControl, ALargePictureIsDrawnRightAtEverySizeWithoutTheSharedCache)
             EXPECT_EQ(QColor(vue.pixel(taille.width() / 2, taille.height() - 3)), QColor(Qt::green));
         }
     }
+}
+
+// Scaled ahead on a worker, a picture is drawn with the pixels the paint
+// would have made itself: for a named picture shown by many controls at one
+// size, for a proportional one, and for one whose control changed size in
+// between.
+TEST(ImageControl, APictureScaledAheadIsDrawnAsThePaintWouldHaveDrawnIt)
+{
+    const QImage source = tableau(QSize(227, 177), QImage::Format_ARGB32_Premultiplied);
+    int decodages = 0;
+    const auto nommee = [&](cq::ImageControl &c) {
+        c.setPicture(QStringLiteral("bouton"), [&] {
+            ++decodages;
+            return source;
+        });
+    };
+    QWidget parent;
+    parent.resize(800, 600);
+    std::vector<std::unique_ptr<cq::ImageControl>> controles;
+    for (int i = 0; i < 3; ++i) {
+        controles.push_back(std::make_unique<cq::ImageControl>(&parent));
+        nommee(*controles.back());
+        controles.back()->setGeometry(i * 210, 0, 201, 157);
+    }
+    auto proportionnel = std::make_unique<cq::ImageControl>(&parent);
+    proportionnel->setPicture(source);
+    proportionnel->setProportional(true);
+    proportionnel->setGeometry(0, 200, 300, 150);
+    auto redimensionne = std::make_unique<cq::ImageControl>(&parent);
+    redimensionne->setPicture(source);
+    redimensionne->setGeometry(0, 400, 100, 80);
+    parent.show();
+
+    // What a control beside them draws without being prepared, scaling itself.
+    const auto attendu = [&](QSize taille, bool proportionnelle) {
+        QPixmapCache::clear();
+        cq::ImageControl temoin(&parent);
+        temoin.setPicture(source);
+        temoin.setProportional(proportionnelle);
+        temoin.setGeometry(QRect(QPoint(400, 200), taille));
+        temoin.show();
+        return temoin.grab().toImage();
+    };
+    const QImage bouton = attendu(QSize(201, 157), false);
+    const QImage large = attendu(QSize(300, 150), true);
+    const QImage petit = attendu(QSize(120, 90), false);
+
+    QPixmapCache::clear();
+    for (auto &c : controles)
+        c->prepareDessin();
+    proportionnel->prepareDessin();
+    redimensionne->prepareDessin();
+    redimensionne->resize(120, 90);
+    for (auto &c : controles)
+        EXPECT_EQ(c->grab().toImage(), bouton);
+    EXPECT_EQ(decodages, 3) << "each control takes its named picture once";
+    EXPECT_EQ(proportionnel->grab().toImage(), large);
+    EXPECT_EQ(redimensionne->grab().toImage(), petit);
+    cq::ImageControl::oublieDessinsPrepares();
 }
 
 // An opaque picture over the whole control hides its parent there, so the

@@ -1,5 +1,6 @@
 #include "ui/controls/control.h"
 
+#include "assets/travailleurs.h"
 #include "ui/couleurs.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -168,6 +169,53 @@ void ImageControl::paintEvent(QPaintEvent *event)
         p.drawPixmap(target.topLeft(), scaled);
 }
 
+namespace
+{
+
+    // The scalings started ahead, by the key the pixmap cache keeps them
+    // under: many controls that show the same picture at the same size
+    // share one. Read and written by the window's thread only.
+    QHash<QString, QFuture<QImage>> &echellesEnAvance()
+    {
+        static QHash<QString, QFuture<QImage>> enAvance;
+        return enAvance;
+    }
+
+    QImage echelle(const QImage &original, QSize size)
+    {
+        return original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+} // namespace
+
+QString ImageControl::cleEchelle(QSize size) const
+{
+    return QStringLiteral("cq%1/%2x%3")
+        .arg(m_key.isEmpty() ? QString::number(m_picture.cacheKey()) : m_key)
+        .arg(size.width())
+        .arg(size.height());
+}
+
+void ImageControl::prepareDessin()
+{
+    if (!hasPicture() || !isVisibleTo(window()))
+        return;
+    const QSize size = targetRect().size();
+    const QImage &original = picture();
+    if (size.isEmpty() || original.isNull() || original.size() == size || m_scaled.size() == size)
+        return;
+    const QString key = cleEchelle(size);
+    QPixmap dejaFaite;
+    if (echellesEnAvance().contains(key) || QPixmapCache::find(key, &dejaFaite))
+        return;
+    echellesEnAvance().insert(key, surUnTravailleur([original, size] { return echelle(original, size); }));
+}
+
+void ImageControl::oublieDessinsPrepares()
+{
+    echellesEnAvance().clear();
+}
+
 QPixmap ImageControl::scaledPicture(QSize size)
 {
     // Pictures are scaled once per size and kept: a board of some two hundred
@@ -179,17 +227,15 @@ QPixmap ImageControl::scaledPicture(QSize size)
     const bool partage = qint64(size.width()) * size.height() * 4 <= kPartageMax;
     if (!partage && m_scaled.size() == size)
         return m_scaled;
-    const QString key = QStringLiteral("cq%1/%2x%3")
-                            .arg(m_key.isEmpty() ? QString::number(m_picture.cacheKey()) : m_key)
-                            .arg(size.width())
-                            .arg(size.height());
+    const QString key = cleEchelle(size);
     QPixmap scaled;
     if (partage && QPixmapCache::find(key, &scaled))
         return scaled;
     const QImage &original = picture();
     if (original.isNull())
         return {};
-    scaled = QPixmap::fromImage(original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QFuture<QImage> enAvance = echellesEnAvance().take(key);
+    scaled = QPixmap::fromImage(enAvance.isValid() ? enAvance.result() : echelle(original, size));
     if (partage)
         QPixmapCache::insert(key, scaled);
     else

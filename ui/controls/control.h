@@ -82,6 +82,15 @@ public:
     bool picturePending() const { return bool(m_source); }
     // Proportional: the picture keeps its aspect ratio, centred in the control.
     void setProportional(bool on);
+    // Starts scaling the picture to the size it is drawn at on a worker, so
+    // that the next paint finds it ready: the window's first frame, whose
+    // pictures are laid out a moment before they are painted. Does nothing
+    // for a hidden control, or a picture drawn at its own size or already
+    // scaled. The pixels are those the paint would have made.
+    void prepareDessin();
+    // Lets go of the scalings started ahead that no paint took (their
+    // control changed size meanwhile).
+    static void oublieDessinsPrepares();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -92,6 +101,8 @@ private:
     // The picture at the size it is drawn at: shared through the pixmap
     // cache for the many small pieces, kept by the control for a large one.
     QPixmap scaledPicture(QSize size);
+    // The key of the picture at that size, in the pixmap cache.
+    QString cleEchelle(QSize size) const;
     // A picture without transparency stretched over the whole control hides
     // what lies behind it: nothing there is painted (the board's viewport).
     void marqueOpaque();
