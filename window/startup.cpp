@@ -94,9 +94,12 @@ void TfrmMain::showEvent(QShowEvent *event)
         FormActivate();
         // Laid out: the pictures shown at another size than their own are
         // scaled on the cores while the window maps, rather than one after
-        // the other in its first paint.
-        for (ImageControl *image : client->findChildren<ImageControl *>())
-            image->prepareDessin();
+        // the other in its first paint. Asked once the window is on its way
+        // to the screen: a picture still decoding is waited for meanwhile.
+        QTimer::singleShot(0, this, [this] {
+            for (ImageControl *image : client->findChildren<ImageControl *>())
+                image->prepareDessin();
+        });
     }
 }
 
