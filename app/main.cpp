@@ -1,7 +1,6 @@
-#include "app/connexionbureau.h"
 #include "app/miseajour.h"
-#include "app/prechauffagepolices.h"
 #include "app/stopsignals.h"
+#include "app/travailavance.h"
 #include "environment/systemenvironment.h"
 #include "game/buildconfig.h"
 #include "game/commandline.h"
@@ -11,10 +10,13 @@
 #include "window/frmmain.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDirIterator>
 #include <QIcon>
 #include <QSessionManager>
+#include <QThread>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
 #include <iostream>
 
 namespace
@@ -57,8 +59,18 @@ int main(int argc, char *argv[])
         break;
     }
     cq::retientSignauxDArret();
-    cq::PrechauffagePolices polices;
-    const cq::ConnexionBureau bureau;
+    // While the application object connects to the display: the system's
+    // font configuration, whose files take the font system a few
+    // milliseconds that the first frame's menu bar would wait for (read on
+    // one thread at a time: waited for before the window is built)...
+    cq::TravailAvance polices([] { FcInit(); });
+    // ...and the desktop's session bus, asked for by the menu bar (the
+    // desktop may show menus of its own) and the accessibility bridge; where
+    // no bus runs, the system tries to start one. The window's own ask then
+    // finds the connection made, or waits for it. Qt takes the first thread
+    // that asks for its thread as the main one: this one asks first.
+    QThread::currentThread();
+    const cq::TravailAvance bureau([] { QDBusConnection::sessionBus(); });
     QApplication app(argc, argv);
     polices.attend();
     QApplication::setApplicationName(QString::fromLatin1(cq::kApplicationTitle));

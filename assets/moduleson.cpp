@@ -3,7 +3,7 @@
 #include "game/moduleembarque.h"
 
 // The sound library's bytes, put inside the executable by the build
-// (assets/moduleson_octets.S).
+// (cq_carried_library, in CMakeLists.txt).
 extern "C" const char cq_module_son_debut[];
 extern "C" const char cq_module_son_fin[];
 

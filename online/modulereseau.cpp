@@ -3,7 +3,7 @@
 #include "game/moduleembarque.h"
 
 // The network library's bytes, put inside the executable by the build
-// (online/modulereseau_octets.S).
+// (cq_carried_library, in CMakeLists.txt).
 extern "C" const char cq_module_reseau_debut[];
 extern "C" const char cq_module_reseau_fin[];
 

@@ -14,7 +14,7 @@
 #include <sodium.h>
 
 // The signature library's bytes, put inside the executable by the build
-// (online/modulesignature_octets.S).
+// (cq_carried_library, in CMakeLists.txt).
 extern "C" const char cq_module_signature_debut[];
 extern "C" const char cq_module_signature_fin[];
 

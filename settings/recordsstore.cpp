@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 
 // The records library's bytes, put inside the executable by the build
-// (settings/modulerecords_octets.S).
+// (cq_carried_library, in CMakeLists.txt).
 extern "C" const char cq_module_records_debut[];
 extern "C" const char cq_module_records_fin[];
 
